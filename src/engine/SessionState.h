@@ -1,0 +1,52 @@
+#pragma once
+// Flags of the message window, the main window, the quote and the bill of
+// lading that other code reads or sets.
+
+#include <cstdint>
+
+namespace tw {
+
+struct MessageState {
+    std::uint8_t Style = 0;   // 100 one button (OK), 101 two buttons (Yes, No)
+    std::uint8_t Answer = 0;  // 6 OK or Yes, 7 No
+    bool Showing = false;
+};
+
+struct MainWindowState {
+    bool ChildWindowOpen = false;
+    bool LookupBusy = false;             // a city search waits for a pick
+    std::uint8_t CitySearchForDest = 0;  // 1 destination, 0 origin
+    std::uint8_t BrowserPage = 0;        // 0 home, 1 fuel surcharge, 2 exchange rate
+};
+
+struct QuoteState {
+    float TotalCharges = 0;
+    std::uint8_t NextRow = 0;
+    std::uint8_t ChosenBreak = 0;
+    bool GuaranteedApplies = false;
+    float GuaranteedCharge = 0;
+    float AccessorialBase = 0;
+    bool AskCodAmount = false;
+    float HomelandFee = 0;
+    float IslandFee = 0;
+    bool DiscountChangeRequested = false;
+};
+
+// Services picked on one window (the main window and the quote window each
+// have their own).
+struct AccessorialPicks {
+    bool Liftgate = false;
+    bool Guaranteed = false;
+    bool Hazardous = false;
+    bool InsideDelivery = false;
+    bool Residential = false;
+};
+
+struct BillOfLadingState {
+    bool KeepLines = false;  // the next re-rating keeps the bill's lines
+    bool Adding = false;
+    bool Editing = false;
+    bool Printing = false;
+};
+
+}  // namespace tw
