@@ -20,17 +20,23 @@ namespace tw {
 double LeadingNumber(std::string_view text);
 
 // A double to a whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Throws std::range_error outside the 64-bit range and for NaN.
 std::int64_t RoundHalfEven(double value);
 
 // Formats with a numeric format pattern: "#0.00", "0.00", "#0.0000", "000",
 // "$##,##0.00", "#,##0.00" and alike: "0" a digit always shown, "#" a digit
 // shown when needed, "," thousands grouping, "." the decimal point, any
-// other character copied as it stands. Negative values get a leading "-".
+// other character before or after the digits copied as it stands. Negative
+// values get a leading "-" (before a "$" too); a value that rounds to zero
+// has none. Throws std::invalid_argument for a pattern with no digits or text
+// between its digits, std::domain_error for an infinity or NaN.
 std::string FormatFixed(double value, std::string_view pattern);
 
 // The text of a single shown without a format: at most 7 significant digits,
 // trailing zeros and a trailing "." dropped (160/3 -> "53.33333", 12.5 ->
-// "12.5", 30 -> "30").
+// "12.5", 30 -> "30"). Always plain decimal, never an exponent, so that
+// LeadingNumber reads every such text back; "inf", "-inf" and "nan" for the
+// values that are no number.
 std::string DefaultText(float value);
 // The same for a double, with at most 15 significant digits.
 std::string DefaultText(double value);

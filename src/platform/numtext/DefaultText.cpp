@@ -1,0 +1,43 @@
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/numtext/DecimalDigits.h"
+#include "platform/numtext/NumText.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kSingleSignificant = 7;
+constexpr int kDoubleSignificant = 15;
+
+// Infinities and NaN can only come from a broken computation; they are shown
+// as such rather than dressed up as a number.
+std::string nonFiniteText(double value) {
+    if (std::isnan(value)) return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+}  // namespace
+
+// The text is always plain decimal, also for large and tiny values
+// (123456789 -> "123456800", 1e-9 -> "0.000000001"), so LeadingNumber reads
+// back every text this writes.
+std::string DefaultText(float value) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    char buffer[32];
+    // to_chars rounds the single's exact value to nearest (ties to even,
+    // which needs an exact 8-digit tie to matter).
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::scientific, kSingleSignificant - 1);
+    if (ec != std::errc()) throw std::logic_error("number text does not fit its buffer");
+    return numtext::plainText(numtext::fromScientific(std::string_view(buffer, end - buffer)));
+}
+
+std::string DefaultText(double value) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    return numtext::plainText(numtext::significantDigits(value, kDoubleSignificant));
+}
+
+}  // namespace tw
