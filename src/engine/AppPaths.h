@@ -1,0 +1,27 @@
+#pragma once
+// Where the program finds the read-only tariff (the application folder) and
+// keeps the user's own database.
+
+#include <string>
+
+namespace tw {
+
+struct AppPaths {
+    std::string appDir;       // the application folder
+    std::string userDataDir;  // the user's data folder, holding z2008.db
+};
+
+struct AppState;
+
+// The application folder, always ending in "/".
+std::string AppPath(const AppState& state);
+// The shipped database under the application folder.
+std::string ShippedDatabasePath(const AppPaths& paths);
+// The user's database, which the program opens and writes.
+std::string UserDatabasePath(const AppPaths& paths);
+// Copies the shipped database to the user's data folder when the user has
+// none yet (first start), readable and writable by the user only. Throws
+// DbError when neither exists.
+void EnsureUserDatabase(const AppPaths& paths);
+
+}  // namespace tw

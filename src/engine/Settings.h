@@ -1,0 +1,23 @@
+#pragma once
+// The program's settings: text keys and text values in table tblConfig, and
+// the cache of those read once at start-up.
+
+#include <string>
+
+namespace tw {
+
+struct AppState;
+
+// The value of the key, or the default when the table has no such key.
+std::string GetConfigValue(AppState& state, const std::string& key, const std::string& defaultValue);
+// Saves the value of the key at once; a key missing from the table is added,
+// so a setting the user changes is never lost.
+void SetConfigValue(AppState& state, const std::string& key, const std::string& value);
+// Reads the start-up settings and the rates-effective date into the cache.
+// Throws DbError when data/effdate.dat is missing or empty.
+void LoadSettings(AppState& state);
+// The first line of a text file, without a byte-order mark or line end.
+// Throws DbError when the file is missing or has no first line.
+std::string ReadFirstLine(const std::string& path);
+
+}  // namespace tw

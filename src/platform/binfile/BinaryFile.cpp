@@ -1,0 +1,78 @@
+#include "platform/binfile/BinaryFile.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/db/DbError.h"
+
+namespace tw {
+
+namespace {
+
+std::ifstream openForReading(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
+    return in;
+}
+
+std::vector<std::uint8_t> readAt(const std::string& path, std::int64_t offset, std::int64_t length) {
+    std::ifstream in = openForReading(path);
+    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    if (offset < 0 || offset + length > size) {
+        throw DbError(kErrBadFile, "'" + path + "' has no " + std::to_string(length) + " bytes at offset " +
+                                       std::to_string(offset) + " (the file has " + std::to_string(size) +
+                                       ").");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    in.seekg(offset);
+    in.read(reinterpret_cast<char*>(bytes.data()), length);
+    if (!in) throw DbError(kErrBadFile, "Cannot read '" + path + "'.");
+    return bytes;
+}
+
+}  // namespace
+
+void MatrixFile::open(const std::string& path, std::int64_t expectedSize) {
+    close();
+    std::ifstream in = openForReading(path);
+    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    if (size != expectedSize) {
+        throw DbError(kErrBadFile, "'" + path + "' has " + std::to_string(size) + " bytes instead of " +
+                                       std::to_string(expectedSize) + ".");
+    }
+    m_bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(m_bytes.data()), size);
+    if (!in) throw DbError(kErrBadFile, "Cannot read '" + path + "'.");
+    m_path = path;
+    m_open = true;
+}
+
+void MatrixFile::close() {
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+    m_open = false;
+}
+
+std::uint8_t MatrixFile::byteAt(std::int64_t offset) const {
+    if (!m_open) throw DbError(kErrBadFile, "The matrix file '" + m_path + "' is not open.");
+    if (offset < 0 || offset >= static_cast<std::int64_t>(m_bytes.size())) {
+        throw DbError(kErrBadFile, "Offset " + std::to_string(offset) + " is outside '" + m_path + "'.");
+    }
+    return m_bytes[static_cast<std::size_t>(offset)];
+}
+
+std::vector<std::int32_t> ReadInt32LE(const std::string& path, std::int64_t offset, int count) {
+    const std::vector<std::uint8_t> bytes = readAt(path, offset, std::int64_t{4} * count);
+    std::vector<std::int32_t> values(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* b = &bytes[static_cast<std::size_t>(i) * 4];
+        const std::uint32_t u = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) |
+                                (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
+        values[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(u);
+    }
+    return values;
+}
+
+std::uint8_t ReadByteAt(const std::string& path, std::int64_t offset) { return readAt(path, offset, 1)[0]; }
+
+}  // namespace tw

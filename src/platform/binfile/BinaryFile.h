@@ -1,0 +1,37 @@
+#pragma once
+// Reading the tariff's headerless binary files: byte matrices held for the
+// whole run, and little-endian rows read straight from a file. Every read is
+// bounds-checked: a short file is an error, never zeros.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+// A byte matrix kept in memory from open to close.
+class MatrixFile {
+public:
+    // Opens the file and checks it has exactly expectedSize bytes; throws
+    // DbError (kErrFileNotFound, kErrBadFile) naming the file otherwise.
+    void open(const std::string& path, std::int64_t expectedSize);
+    void close();
+    bool isOpen() const { return m_open; }
+    const std::string& path() const { return m_path; }
+    // The byte at a 0-based offset; throws DbError when outside the file.
+    std::uint8_t byteAt(std::int64_t offset) const;
+
+private:
+    std::string m_path;
+    std::vector<std::uint8_t> m_bytes;
+    bool m_open = false;
+};
+
+// Reads count little-endian signed 32-bit values at a 0-based offset of a
+// file, opening and closing it. Throws DbError when the file is missing or
+// too short for the read.
+std::vector<std::int32_t> ReadInt32LE(const std::string& path, std::int64_t offset, int count);
+// Reads one byte at a 0-based offset of a file, opening and closing it.
+std::uint8_t ReadByteAt(const std::string& path, std::int64_t offset);
+
+}  // namespace tw

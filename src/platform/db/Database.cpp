@@ -1,0 +1,107 @@
+#include "platform/db/Database.h"
+
+#include <filesystem>
+
+#include "platform/db/DbError.h"
+
+namespace tw {
+
+namespace {
+
+[[noreturn]] void rethrow(const std::exception& e, const std::string& what) {
+    throw DbError(kErrDatabase, what + ": " + e.what());
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) : m_path(path) {
+    if (!std::filesystem::exists(path)) {
+        throw DbError(kErrDatabaseNotFound, "Could not find file '" + path + "'.");
+    }
+    try {
+        m_db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+        m_db->exec("PRAGMA foreign_keys = OFF");
+    } catch (const std::exception& e) {
+        rethrow(e, "Cannot open the database '" + path + "'");
+    }
+}
+
+SQLite::Statement& Database::prepare(const std::string& sql) {
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end()) {
+        try {
+            found = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(*m_db, sql)).first;
+        } catch (const std::exception& e) {
+            rethrow(e, "Cannot prepare '" + sql + "'");
+        }
+    }
+    SQLite::Statement& statement = *found->second;
+    statement.reset();
+    statement.clearBindings();
+    return statement;
+}
+
+int Database::execute(const std::string& sql, const std::vector<Value>& params) {
+    SQLite::Statement& statement = prepare(sql);
+    try {
+        bindAll(statement, params);
+        const int changed = statement.exec();
+        statement.reset();
+        return changed;
+    } catch (const std::exception& e) {
+        statement.reset();
+        rethrow(e, "Cannot run '" + sql + "'");
+    }
+}
+
+std::vector<std::vector<Value>> Database::query(const std::string& sql, const std::vector<Value>& params) {
+    SQLite::Statement& statement = prepare(sql);
+    std::vector<std::vector<Value>> rows;
+    try {
+        bindAll(statement, params);
+        while (statement.executeStep()) {
+            std::vector<Value> row;
+            for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(columnValue(statement, i));
+            rows.push_back(std::move(row));
+        }
+        statement.reset();
+    } catch (const std::exception& e) {
+        statement.reset();
+        rethrow(e, "Cannot run '" + sql + "'");
+    }
+    return rows;
+}
+
+bool Database::tableExists(const std::string& table) {
+    return !query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table})
+                .empty();
+}
+
+bool Database::indexExists(const std::string& sqliteIndexName) {
+    return !query("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE",
+                  {sqliteIndexName})
+                .empty();
+}
+
+std::int64_t Database::lastInsertRowid() const { return m_db->getLastInsertRowid(); }
+
+void bindAll(SQLite::Statement& statement, const std::vector<Value>& params) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const Value& v = params[i];
+        if (const auto* s = std::get_if<std::string>(&v)) statement.bind(n, *s);
+        else if (const auto* w = std::get_if<std::int64_t>(&v)) statement.bind(n, *w);
+        else if (const auto* d = std::get_if<double>(&v)) statement.bind(n, *d);
+        else statement.bind(n);
+    }
+}
+
+Value columnValue(SQLite::Statement& statement, int i) {
+    const SQLite::Column column = statement.getColumn(i);
+    if (column.isInteger()) return Value{static_cast<std::int64_t>(column.getInt64())};
+    if (column.isFloat()) return Value{column.getDouble()};
+    if (column.isNull()) return Value{};
+    return Value{column.getString()};
+}
+
+}  // namespace tw

@@ -1,0 +1,53 @@
+#pragma once
+// An open SQLite database with cached prepared statements. Opened
+// read-write without the create flag: a missing file is an error naming it.
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/Value.h"
+
+namespace tw {
+
+class Database {
+public:
+    // Opens an existing database file; throws DbError (kErrDatabaseNotFound)
+    // when it is missing and kErrDatabase when it cannot be opened.
+    explicit Database(const std::string& path);
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+    // A prepared statement for the SQL text, reset and with its bindings
+    // cleared, ready to bind and step. Kept for reuse.
+    SQLite::Statement& prepare(const std::string& sql);
+    // Runs one statement that changes rows, with bound parameters; returns
+    // the number of rows changed.
+    int execute(const std::string& sql, const std::vector<Value>& params = {});
+    // Runs a query with bound parameters and returns every row.
+    std::vector<std::vector<Value>> query(const std::string& sql, const std::vector<Value>& params = {});
+
+    bool tableExists(const std::string& table);
+    bool indexExists(const std::string& sqliteIndexName);
+    std::int64_t lastInsertRowid() const;
+
+    SQLite::Database& raw() { return *m_db; }
+
+private:
+    std::string m_path;
+    std::unique_ptr<SQLite::Database> m_db;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+};
+
+// Binds the values to the statement's parameters 1..n.
+void bindAll(SQLite::Statement& statement, const std::vector<Value>& params);
+// The value of column i of the statement's current row.
+Value columnValue(SQLite::Statement& statement, int i);
+
+}  // namespace tw

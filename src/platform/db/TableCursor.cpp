@@ -1,0 +1,208 @@
+#include "platform/db/TableCursor.h"
+
+#include "platform/db/DbError.h"
+
+namespace tw {
+
+namespace {
+
+[[noreturn]] void noCurrentRecord() { throw DbError(kErrNoCurrentRecord, "No current record."); }
+
+}  // namespace
+
+TableCursor::TableCursor(Database& db, const TableDef& table, std::string_view index)
+    : m_db(db), m_table(&table) {
+    if (!m_db.tableExists(table.name)) {
+        throw DbError(kErrTableNotFound, "Could not find table '" + table.name + "' in " + m_db.path() + ".");
+    }
+    if (!index.empty()) setIndex(index);
+}
+
+void TableCursor::setIndex(std::string_view index) {
+    const IndexDef* def = m_table->findIndex(index);
+    if (def == nullptr || !m_db.indexExists(SqliteIndexName(*m_table, *def))) {
+        throw DbError(kErrIndexNotFound,
+                      "'" + std::string(index) + "' is not an index in table '" + m_table->name + "'.");
+    }
+    m_index = def;
+}
+
+std::vector<std::string> TableCursor::orderColumns() const {
+    return m_index ? m_index->columns : std::vector<std::string>{};
+}
+
+std::string TableCursor::selectPrefix() const {
+    std::string sql = "SELECT rowid";
+    for (const ColumnDef& column : m_table->columns) sql += ", " + QuoteIdent(column.name);
+    return sql + " FROM " + QuoteIdent(m_table->name);
+}
+
+std::string TableCursor::orderBy() const {
+    std::string sql = " ORDER BY ";
+    for (const std::string& column : orderColumns()) sql += QuoteIdent(column) + ", ";
+    return sql + "rowid";
+}
+
+bool TableCursor::loadFirst(const std::string& sql, const std::vector<Value>& params) {
+    SQLite::Statement& statement = m_db.prepare(sql);
+    bindAll(statement, params);
+    const bool found = statement.executeStep();
+    if (found) {
+        m_rowid = statement.getColumn(0).getInt64();
+        m_row.clear();
+        for (std::size_t i = 0; i < m_table->columns.size(); ++i) {
+            m_row.push_back(columnValue(statement, static_cast<int>(i) + 1));
+        }
+        m_position = Position::OnRow;
+        m_deleted = false;
+    }
+    statement.reset();
+    m_editMode = EditMode::None;
+    return found;
+}
+
+bool TableCursor::seek(std::string_view index, const std::vector<Value>& key) {
+    setIndex(index);
+    if (key.empty() || key.size() > m_index->columns.size()) {
+        throw DbError(kErrInvalidCall, "A seek on index '" + m_index->name + "' of table '" + m_table->name +
+                                           "' needs 1 to " + std::to_string(m_index->columns.size()) +
+                                           " key values.");
+    }
+    std::string sql = selectPrefix() + " WHERE ";
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (i > 0) sql += " AND ";
+        sql += QuoteIdent(m_index->columns[i]) + " = ?";
+    }
+    sql += orderBy() + " LIMIT 1";
+    m_noMatch = !loadFirst(sql, key);
+    if (m_noMatch) m_position = Position::None;
+    return !m_noMatch;
+}
+
+void TableCursor::moveFirst() {
+    if (!loadFirst(selectPrefix() + orderBy() + " LIMIT 1", {})) m_position = Position::AfterEnd;
+}
+
+void TableCursor::moveLast() {
+    std::string sql = selectPrefix() + " ORDER BY ";
+    for (const std::string& column : orderColumns()) sql += QuoteIdent(column) + " DESC, ";
+    if (!loadFirst(sql + "rowid DESC LIMIT 1", {})) m_position = Position::BeforeStart;
+}
+
+void TableCursor::moveNext() {
+    if (m_position != Position::OnRow) {
+        if (m_position == Position::BeforeStart) {
+            moveFirst();
+            return;
+        }
+        noCurrentRecord();
+    }
+    // The row after the current one in (index columns, rowid) order. Written
+    // out term by term so that rows whose key is empty (NULL) sort first and
+    // are still walked, as SQLite orders them.
+    const std::vector<std::string> columns = orderColumns();
+    std::vector<Value> params;
+    std::string condition = "rowid > ?";
+    params.push_back(Value{m_rowid});
+    for (auto it = columns.rbegin(); it != columns.rend(); ++it) {
+        const int position = m_table->columnPosition(*it);
+        const Value& current = m_row[static_cast<std::size_t>(position)];
+        const std::string c = QuoteIdent(*it);
+        condition = "(" + c + " > ? OR (? IS NULL AND " + c + " IS NOT NULL) OR (" + c + " IS ? AND " +
+                    condition + "))";
+        params.insert(params.begin(), {current, current, current});
+    }
+    if (!loadFirst(selectPrefix() + " WHERE " + condition + orderBy() + " LIMIT 1", params)) {
+        m_position = Position::AfterEnd;
+    }
+}
+
+std::int64_t TableCursor::recordCount() {
+    const auto rows = m_db.query("SELECT COUNT(*) FROM " + QuoteIdent(m_table->name));
+    return valueInteger(rows.at(0).at(0));
+}
+
+int TableCursor::columnIndex(std::string_view column) const {
+    const int position = m_table->columnPosition(column);
+    if (position < 0) {
+        throw DbError(kErrDatabase,
+                      "Table '" + m_table->name + "' has no field '" + std::string(column) + "'.");
+    }
+    return position;
+}
+
+void TableCursor::requireCurrent() const {
+    if (m_position != Position::OnRow || m_deleted) noCurrentRecord();
+}
+
+Value TableCursor::field(std::string_view column) const { return field(columnIndex(column)); }
+
+Value TableCursor::field(int position) const {
+    if (position < 0 || position >= static_cast<int>(m_table->columns.size())) {
+        throw DbError(kErrSubscript, "Table '" + m_table->name + "' has no field number " +
+                                         std::to_string(position) + ".");
+    }
+    if (m_editMode != EditMode::None) return m_buffer[static_cast<std::size_t>(position)];
+    requireCurrent();
+    return m_row[static_cast<std::size_t>(position)];
+}
+
+void TableCursor::edit() {
+    requireCurrent();
+    m_buffer = m_row;
+    m_editMode = EditMode::Edit;
+}
+
+void TableCursor::addNew() {
+    m_buffer.assign(m_table->columns.size(), Value{});
+    m_editMode = EditMode::Add;
+}
+
+void TableCursor::set(std::string_view column, Value value) {
+    if (m_editMode == EditMode::None) {
+        throw DbError(kErrDatabase, "Update or CancelUpdate without AddNew or Edit on table '" +
+                                        m_table->name + "'.");
+    }
+    m_buffer[static_cast<std::size_t>(columnIndex(column))] = std::move(value);
+}
+
+void TableCursor::update() {
+    if (m_editMode == EditMode::None) {
+        throw DbError(kErrDatabase, "Update without AddNew or Edit on table '" + m_table->name + "'.");
+    }
+    std::string sql;
+    std::vector<Value> params = m_buffer;
+    if (m_editMode == EditMode::Add) {
+        std::string names, marks;
+        for (std::size_t i = 0; i < m_table->columns.size(); ++i) {
+            names += (i ? ", " : "") + QuoteIdent(m_table->columns[i].name);
+            marks += i ? ", ?" : "?";
+        }
+        m_db.execute("INSERT INTO " + QuoteIdent(m_table->name) + " (" + names + ") VALUES (" + marks + ")",
+                     params);
+        m_rowid = m_db.lastInsertRowid();
+    } else {
+        sql = "UPDATE " + QuoteIdent(m_table->name) + " SET ";
+        for (std::size_t i = 0; i < m_table->columns.size(); ++i) {
+            sql += (i ? ", " : "") + QuoteIdent(m_table->columns[i].name) + " = ?";
+        }
+        params.push_back(Value{m_rowid});
+        m_db.execute(sql + " WHERE rowid = ?", params);
+    }
+    m_editMode = EditMode::None;
+    refresh();
+}
+
+void TableCursor::refresh() {
+    if (!loadFirst(selectPrefix() + " WHERE rowid = ?", {Value{m_rowid}})) m_position = Position::None;
+}
+
+void TableCursor::cancelUpdate() { m_editMode = EditMode::None; }
+
+void TableCursor::remove() {
+    requireCurrent();
+    m_db.execute("DELETE FROM " + QuoteIdent(m_table->name) + " WHERE rowid = ?", {Value{m_rowid}});
+    m_deleted = true;
+}
+
+}  // namespace tw
