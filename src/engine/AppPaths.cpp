@@ -18,11 +18,17 @@ std::string withSlash(std::string folder) {
 
 }  // namespace
 
-std::string AppPath(const AppState& state) { return withSlash(state.paths.appDir); }
+std::string AppPath(const AppState& state) {
+    return withSlash(state.paths.appDir);
+}
 
-std::string ShippedDatabasePath(const AppPaths& paths) { return withSlash(paths.appDir) + "data/z2008.db"; }
+std::string ShippedDatabasePath(const AppPaths& paths) {
+    return withSlash(paths.appDir) + "data/z2008.db";
+}
 
-std::string UserDatabasePath(const AppPaths& paths) { return withSlash(paths.userDataDir) + "z2008.db"; }
+std::string UserDatabasePath(const AppPaths& paths) {
+    return withSlash(paths.userDataDir) + "z2008.db";
+}
 
 void EnsureUserDatabase(const AppPaths& paths) {
     const fs::path user = UserDatabasePath(paths);
@@ -38,13 +44,13 @@ void EnsureUserDatabase(const AppPaths& paths) {
     const fs::path partial = user.string() + ".partial";
     fs::copy_file(shipped, partial, fs::copy_options::overwrite_existing, error);
     if (!error) {
-        fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
-                        error);
+        fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace, error);
     }
     if (!error) fs::rename(partial, user, error);
     if (error) {
-        throw DbError(kErrDatabase, "Cannot copy the tariff database to '" + user.string() + "': " +
-                                        error.message());
+        throw DbError(kErrDatabase, "Cannot copy the tariff database to '" + user.string() +
+                                        "': " + error.message());
     }
 }
 

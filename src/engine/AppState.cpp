@@ -4,10 +4,13 @@
 
 namespace tw {
 
-AppState::~AppState() { CloseTariffDatabase(*this); }
+AppState::~AppState() {
+    CloseTariffDatabase(*this);
+}
 
 TariffDatabase& AppState::db() const {
-    if (!tariff || !tariff->dbTariff) throw DbError(kErrDatabase, "The tariff database is not open.");
+    if (!tariff || !tariff->dbTariff)
+        throw DbError(kErrDatabase, "The tariff database is not open.");
     return *tariff;
 }
 

@@ -17,9 +17,9 @@ struct StateRow {
 
 struct FixedLists {
     std::array<std::string, 18> FreightClasses;
-    std::array<std::string, 21> DestFactorZip3s;    // entries 1-20 used
-    std::array<std::string, 7> DoubleFactorZip3s;   // entries 1-6 used
-    std::array<std::string, 14> HawaiiMilitaryZips; // entries 1-13 used
+    std::array<std::string, 21> DestFactorZip3s;     // entries 1-20 used
+    std::array<std::string, 7> DoubleFactorZip3s;    // entries 1-6 used
+    std::array<std::string, 14> HawaiiMilitaryZips;  // entries 1-13 used
     std::array<StateRow, kStateRows> StateTable;
 };
 

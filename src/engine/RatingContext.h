@@ -17,18 +17,18 @@ inline constexpr std::uint8_t kCountryNotChosen = 99;
 // The rate base that marks a lane nobody serves ("099099").
 inline constexpr std::int32_t kNotServedRateBase = 99099;
 
-inline constexpr int kLineSlots = 6;   // slots 0-4 are used, 5 never
-inline constexpr int kBreakSlots = 12; // 0 minimum charge, 1-10 the breaks, 11 never
+inline constexpr int kLineSlots = 6;    // slots 0-4 are used, 5 never
+inline constexpr int kBreakSlots = 12;  // 0 minimum charge, 1-10 the breaks, 11 never
 
 struct ShipmentPoint {
-    std::string PostalCode;  // ZIP or canonical postal code; gateway ZIP offshore
-    std::string RatingCode;  // ZIP prefix, or base zone / postal prefix in Canada
-    std::string State;       // two-letter state or province
-    std::string CityText;    // "City, ST" as shown under the entry box
+    std::string PostalCode;      // ZIP or canonical postal code; gateway ZIP offshore
+    std::string RatingCode;      // ZIP prefix, or base zone / postal prefix in Canada
+    std::string State;           // two-letter state or province
+    std::string CityText;        // "City, ST" as shown under the entry box
     std::int16_t GridIndex = 0;  // ziplist subscript 1-1053
     std::uint8_t Country = 0;    // kCountryUS, kCountryCanada or kCountryNotChosen
-    std::string RegionCode;  // PKR, PMD, PLT or PNQ
-    bool IsShipLoc = false;  // one of the customer's shipping locations
+    std::string RegionCode;      // PKR, PMD, PLT or PNQ
+    bool IsShipLoc = false;      // one of the customer's shipping locations
 };
 
 // The Alaska, Hawaii or Puerto Rico destination behind its mainland gateway.
@@ -55,8 +55,8 @@ struct OffshoreState {
 };
 
 struct LaneInfo {
-    std::int32_t RateBase = 0;   // six digits, leading zeros dropped
-    std::string GridNumber;      // three digits; "080" has no low-class substitution
+    std::int32_t RateBase = 0;                 // six digits, leading zeros dropped
+    std::string GridNumber;                    // three digits; "080" has no low-class substitution
     std::array<std::int32_t, 12> GridRates{};  // 0 minimum charge (cents), 1-10 cents/cwt
     float OriginFactor = 0;
     float DestFactor = 0;
@@ -100,7 +100,7 @@ struct RatingTotals {
     std::uint8_t WeightBreak = 0;  // slot of the total weight, 1-10
     std::uint8_t LastBreak = 0;    // last slot considered
     double RunningCharge = 0;
-    std::string Floor;             // absolute minimum charge, dollars, two decimals
+    std::string Floor;  // absolute minimum charge, dollars, two decimals
     bool FloorApplied = false;
 };
 

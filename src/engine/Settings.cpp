@@ -8,7 +8,8 @@
 
 namespace tw {
 
-std::string GetConfigValue(AppState& state, const std::string& key, const std::string& defaultValue) {
+std::string GetConfigValue(AppState& state, const std::string& key,
+                           const std::string& defaultValue) {
     TableCursor& config = *state.db().rsConfig;
     if (!config.seek("bykeyf", {key})) return defaultValue;
     return config.text("valuef");
@@ -30,7 +31,8 @@ std::string ReadFirstLine(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
     std::string line;
-    if (!std::getline(in, line)) throw DbError(kErrSubscript, "Input past end of file: '" + path + "'.");
+    if (!std::getline(in, line))
+        throw DbError(kErrSubscript, "Input past end of file: '" + path + "'.");
     if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
@@ -59,7 +61,8 @@ void LoadSettings(AppState& state) {
     s.DiscCanadaDefault = GetConfigValue(state, "DISC_CanadaDefault", discount);
     s.EffectiveDate = ReadFirstLine(AppPath(state) + "data/effdate.dat");
     s.DefaultDensity = GetConfigValue(state, "DC_density", "9.9");
-    s.GuaranteedPct = static_cast<float>(LeadingNumber(GetConfigValue(state, "G!_percentage", "0.20")));
+    s.GuaranteedPct =
+        static_cast<float>(LeadingNumber(GetConfigValue(state, "G!_percentage", "0.20")));
     s.ExchangeRate = GetConfigValue(state, "CDN_ExchangeRate", "1");
 }
 

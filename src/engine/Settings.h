@@ -9,7 +9,8 @@ namespace tw {
 struct AppState;
 
 // The value of the key, or the default when the table has no such key.
-std::string GetConfigValue(AppState& state, const std::string& key, const std::string& defaultValue);
+std::string GetConfigValue(AppState& state, const std::string& key,
+                           const std::string& defaultValue);
 // Saves the value of the key at once; a key missing from the table is added,
 // so a setting the user changes is never lost.
 void SetConfigValue(AppState& state, const std::string& key, const std::string& value);

@@ -11,7 +11,8 @@ namespace tw {
 namespace {
 
 [[noreturn]] void badLine(const std::string& path, int row, const std::string& why) {
-    throw DbError(kErrInvalidCall, "Line " + std::to_string(row + 1) + " of '" + path + "' " + why + ".");
+    throw DbError(kErrInvalidCall,
+                  "Line " + std::to_string(row + 1) + " of '" + path + "' " + why + ".");
 }
 
 StateRow parseStateLine(const std::string& path, int row, const std::string& line) {
@@ -21,7 +22,8 @@ StateRow parseStateLine(const std::string& path, int row, const std::string& lin
     // holding a "." cannot shift it.
     const std::size_t dot = line.find('.', comma + 1);
     if (dot == std::string::npos) badLine(path, row, "has no \".\" before its region code");
-    if (comma + 3 > line.size() || comma + 3 > dot) badLine(path, row, "is too short for its state code");
+    if (comma + 3 > line.size() || comma + 3 > dot)
+        badLine(path, row, "is too short for its state code");
     if (dot + 4 > line.size()) badLine(path, row, "is too short for its region code");
     return StateRow{line.substr(0, comma), line.substr(comma + 1, 2), line.substr(dot + 1, 3)};
 }
@@ -38,7 +40,8 @@ void LoadStates(AppState& state) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (row == 0 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (row >= kStateRows) {
-            throw DbError(kErrSubscript, "'" + path + "' has more than " + std::to_string(kStateRows) + " lines.");
+            throw DbError(kErrSubscript,
+                          "'" + path + "' has more than " + std::to_string(kStateRows) + " lines.");
         }
         state.lists.StateTable[static_cast<std::size_t>(row)] = parseStateLine(path, row, line);
         ++row;
@@ -49,7 +52,8 @@ void InitFixedLists(FixedLists& lists) {
     lists.FreightClasses = {"50",  "55",  "60",  "65",  "70",  "77.5", "85",  "92.5", "100",
                             "110", "125", "150", "175", "200", "250",  "300", "400",  "500"};
     lists.DestFactorZip3s[0] = "";
-    for (int i = 1; i <= 20; ++i) lists.DestFactorZip3s[static_cast<std::size_t>(i)] = std::to_string(99 + i);
+    for (int i = 1; i <= 20; ++i)
+        lists.DestFactorZip3s[static_cast<std::size_t>(i)] = std::to_string(99 + i);
     lists.DoubleFactorZip3s = {"", "200", "202", "203", "204", "205", "569"};
     lists.HawaiiMilitaryZips = {"",      "96863", "96860", "96853", "96786", "96859", "96858",
                                 "96818", "96795", "96792", "96752", "96706", "96701", "96857"};

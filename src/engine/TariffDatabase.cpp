@@ -71,7 +71,8 @@ void OpenTariffDatabase(AppState& state) {
     TariffDatabase& db = *state.tariff;
     EnsureUserDatabase(state.paths);
     db.dbTariff = std::make_unique<Database>(UserDatabasePath(state.paths));
-    for (const CursorPlan& plan : kCursors) (db.*plan.slot).open(*db.dbTariff, plan.table, plan.index);
+    for (const CursorPlan& plan : kCursors)
+        (db.*plan.slot).open(*db.dbTariff, plan.table, plan.index);
     const std::string data = AppPath(state) + "data/";
     db.pqgrd.open(data + "pqgrd.dat", kMatrixSize);
     db.pqlns.open(data + "pqlns.dat", kMatrixSize);

@@ -7,7 +7,8 @@
 namespace tw::test {
 
 std::string SampleAppDir() {
-    if (const char* dir = std::getenv("TOLLWISE_APP_DIR"); dir != nullptr && *dir != '\0') return dir;
+    if (const char* dir = std::getenv("TOLLWISE_APP_DIR"); dir != nullptr && *dir != '\0')
+        return dir;
     return TW_APP_DIR;
 }
 

@@ -15,13 +15,14 @@ std::ifstream openForReading(const std::string& path) {
     return in;
 }
 
-std::vector<std::uint8_t> readAt(const std::string& path, std::int64_t offset, std::int64_t length) {
+std::vector<std::uint8_t> readAt(const std::string& path, std::int64_t offset,
+                                 std::int64_t length) {
     std::ifstream in = openForReading(path);
     const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
     if (offset < 0 || offset + length > size) {
-        throw DbError(kErrBadFile, "'" + path + "' has no " + std::to_string(length) + " bytes at offset " +
-                                       std::to_string(offset) + " (the file has " + std::to_string(size) +
-                                       ").");
+        throw DbError(kErrBadFile, "'" + path + "' has no " + std::to_string(length) +
+                                       " bytes at offset " + std::to_string(offset) +
+                                       " (the file has " + std::to_string(size) + ").");
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     in.seekg(offset);
@@ -37,8 +38,8 @@ void MatrixFile::open(const std::string& path, std::int64_t expectedSize) {
     std::ifstream in = openForReading(path);
     const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
     if (size != expectedSize) {
-        throw DbError(kErrBadFile, "'" + path + "' has " + std::to_string(size) + " bytes instead of " +
-                                       std::to_string(expectedSize) + ".");
+        throw DbError(kErrBadFile, "'" + path + "' has " + std::to_string(size) +
+                                       " bytes instead of " + std::to_string(expectedSize) + ".");
     }
     m_bytes.resize(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(m_bytes.data()), size);
@@ -56,7 +57,8 @@ void MatrixFile::close() {
 std::uint8_t MatrixFile::byteAt(std::int64_t offset) const {
     if (!m_open) throw DbError(kErrBadFile, "The matrix file '" + m_path + "' is not open.");
     if (offset < 0 || offset >= static_cast<std::int64_t>(m_bytes.size())) {
-        throw DbError(kErrBadFile, "Offset " + std::to_string(offset) + " is outside '" + m_path + "'.");
+        throw DbError(kErrBadFile,
+                      "Offset " + std::to_string(offset) + " is outside '" + m_path + "'.");
     }
     return m_bytes[static_cast<std::size_t>(offset)];
 }
@@ -73,6 +75,8 @@ std::vector<std::int32_t> ReadInt32LE(const std::string& path, std::int64_t offs
     return values;
 }
 
-std::uint8_t ReadByteAt(const std::string& path, std::int64_t offset) { return readAt(path, offset, 1)[0]; }
+std::uint8_t ReadByteAt(const std::string& path, std::int64_t offset) {
+    return readAt(path, offset, 1)[0];
+}
 
 }  // namespace tw

@@ -30,7 +30,8 @@ SQLite::Statement& Database::prepare(const std::string& sql) {
     auto found = m_statements.find(sql);
     if (found == m_statements.end()) {
         try {
-            found = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(*m_db, sql)).first;
+            found =
+                m_statements.emplace(sql, std::make_unique<SQLite::Statement>(*m_db, sql)).first;
         } catch (const std::exception& e) {
             rethrow(e, "Cannot prepare '" + sql + "'");
         }
@@ -54,14 +55,16 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
     }
 }
 
-std::vector<std::vector<Value>> Database::query(const std::string& sql, const std::vector<Value>& params) {
+std::vector<std::vector<Value>> Database::query(const std::string& sql,
+                                                const std::vector<Value>& params) {
     SQLite::Statement& statement = prepare(sql);
     std::vector<std::vector<Value>> rows;
     try {
         bindAll(statement, params);
         while (statement.executeStep()) {
             std::vector<Value> row;
-            for (int i = 0; i < statement.getColumnCount(); ++i) row.push_back(columnValue(statement, i));
+            for (int i = 0; i < statement.getColumnCount(); ++i)
+                row.push_back(columnValue(statement, i));
             rows.push_back(std::move(row));
         }
         statement.reset();
@@ -73,7 +76,8 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql, const st
 }
 
 bool Database::tableExists(const std::string& table) {
-    return !query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table})
+    return !query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                  {table})
                 .empty();
 }
 
@@ -83,16 +87,22 @@ bool Database::indexExists(const std::string& sqliteIndexName) {
                 .empty();
 }
 
-std::int64_t Database::lastInsertRowid() const { return m_db->getLastInsertRowid(); }
+std::int64_t Database::lastInsertRowid() const {
+    return m_db->getLastInsertRowid();
+}
 
 void bindAll(SQLite::Statement& statement, const std::vector<Value>& params) {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         const Value& v = params[i];
-        if (const auto* s = std::get_if<std::string>(&v)) statement.bind(n, *s);
-        else if (const auto* w = std::get_if<std::int64_t>(&v)) statement.bind(n, *w);
-        else if (const auto* d = std::get_if<double>(&v)) statement.bind(n, *d);
-        else statement.bind(n);
+        if (const auto* s = std::get_if<std::string>(&v))
+            statement.bind(n, *s);
+        else if (const auto* w = std::get_if<std::int64_t>(&v))
+            statement.bind(n, *w);
+        else if (const auto* d = std::get_if<double>(&v))
+            statement.bind(n, *d);
+        else
+            statement.bind(n);
     }
 }
 

@@ -31,7 +31,8 @@ public:
     // the number of rows changed.
     int execute(const std::string& sql, const std::vector<Value>& params = {});
     // Runs a query with bound parameters and returns every row.
-    std::vector<std::vector<Value>> query(const std::string& sql, const std::vector<Value>& params = {});
+    std::vector<std::vector<Value>> query(const std::string& sql,
+                                          const std::vector<Value>& params = {});
 
     bool tableExists(const std::string& table);
     bool indexExists(const std::string& sqliteIndexName);

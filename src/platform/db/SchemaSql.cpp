@@ -17,9 +17,12 @@ bool sameText(std::string_view a, std::string_view b) {
 
 const char* sqlType(ColumnType type) {
     switch (type) {
-        case ColumnType::Integer: return "INTEGER";
-        case ColumnType::Real: return "REAL";
-        case ColumnType::Text: break;
+        case ColumnType::Integer:
+            return "INTEGER";
+        case ColumnType::Real:
+            return "REAL";
+        case ColumnType::Text:
+            break;
     }
     return "TEXT COLLATE NOCASE";
 }
@@ -44,7 +47,8 @@ const TableDef& SchemaTable(std::string_view tableName) {
     for (const TableDef& table : TariffSchema()) {
         if (sameText(table.name, tableName)) return table;
     }
-    throw DbError(kErrTableNotFound, "The table '" + std::string(tableName) + "' is not in the tariff schema");
+    throw DbError(kErrTableNotFound,
+                  "The table '" + std::string(tableName) + "' is not in the tariff schema");
 }
 
 std::string QuoteIdent(std::string_view identifier) {
@@ -75,7 +79,8 @@ std::vector<std::string> CreateStatements(const std::vector<TableDef>& tables) {
         statements.push_back(sql + ")");
         for (const IndexDef& index : table.indexes) {
             std::string create = index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
-            create += QuoteIdent(SqliteIndexName(table, index)) + " ON " + QuoteIdent(table.name) + " (";
+            create +=
+                QuoteIdent(SqliteIndexName(table, index)) + " ON " + QuoteIdent(table.name) + " (";
             for (std::size_t i = 0; i < index.columns.size(); ++i) {
                 if (i > 0) create += ", ";
                 create += QuoteIdent(index.columns[i]);

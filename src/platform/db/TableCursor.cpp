@@ -6,14 +6,17 @@ namespace tw {
 
 namespace {
 
-[[noreturn]] void noCurrentRecord() { throw DbError(kErrNoCurrentRecord, "No current record."); }
+[[noreturn]] void noCurrentRecord() {
+    throw DbError(kErrNoCurrentRecord, "No current record.");
+}
 
 }  // namespace
 
 TableCursor::TableCursor(Database& db, const TableDef& table, std::string_view index)
     : m_db(db), m_table(&table) {
     if (!m_db.tableExists(table.name)) {
-        throw DbError(kErrTableNotFound, "Could not find table '" + table.name + "' in " + m_db.path() + ".");
+        throw DbError(kErrTableNotFound,
+                      "Could not find table '" + table.name + "' in " + m_db.path() + ".");
     }
     if (!index.empty()) setIndex(index);
 }
@@ -21,8 +24,8 @@ TableCursor::TableCursor(Database& db, const TableDef& table, std::string_view i
 void TableCursor::setIndex(std::string_view index) {
     const IndexDef* def = m_table->findIndex(index);
     if (def == nullptr || !m_db.indexExists(SqliteIndexName(*m_table, *def))) {
-        throw DbError(kErrIndexNotFound,
-                      "'" + std::string(index) + "' is not an index in table '" + m_table->name + "'.");
+        throw DbError(kErrIndexNotFound, "'" + std::string(index) + "' is not an index in table '" +
+                                             m_table->name + "'.");
     }
     m_index = def;
 }
@@ -64,8 +67,9 @@ bool TableCursor::loadFirst(const std::string& sql, const std::vector<Value>& pa
 bool TableCursor::seek(std::string_view index, const std::vector<Value>& key) {
     setIndex(index);
     if (key.empty() || key.size() > m_index->columns.size()) {
-        throw DbError(kErrInvalidCall, "A seek on index '" + m_index->name + "' of table '" + m_table->name +
-                                           "' needs 1 to " + std::to_string(m_index->columns.size()) +
+        throw DbError(kErrInvalidCall, "A seek on index '" + m_index->name + "' of table '" +
+                                           m_table->name + "' needs 1 to " +
+                                           std::to_string(m_index->columns.size()) +
                                            " key values.");
     }
     std::string sql = selectPrefix() + " WHERE ";
@@ -108,8 +112,8 @@ void TableCursor::moveNext() {
         const int position = m_table->columnPosition(*it);
         const Value& current = m_row[static_cast<std::size_t>(position)];
         const std::string c = QuoteIdent(*it);
-        condition = "(" + c + " > ? OR (? IS NULL AND " + c + " IS NOT NULL) OR (" + c + " IS ? AND " +
-                    condition + "))";
+        condition = "(" + c + " > ? OR (? IS NULL AND " + c + " IS NOT NULL) OR (" + c +
+                    " IS ? AND " + condition + "))";
         params.insert(params.begin(), {current, current, current});
     }
     if (!loadFirst(selectPrefix() + " WHERE " + condition + orderBy() + " LIMIT 1", params)) {
@@ -135,7 +139,9 @@ void TableCursor::requireCurrent() const {
     if (m_position != Position::OnRow || m_deleted) noCurrentRecord();
 }
 
-Value TableCursor::field(std::string_view column) const { return field(columnIndex(column)); }
+Value TableCursor::field(std::string_view column) const {
+    return field(columnIndex(column));
+}
 
 Value TableCursor::field(int position) const {
     if (position < 0 || position >= static_cast<int>(m_table->columns.size())) {
@@ -168,7 +174,8 @@ void TableCursor::set(std::string_view column, Value value) {
 
 void TableCursor::update() {
     if (m_editMode == EditMode::None) {
-        throw DbError(kErrDatabase, "Update without AddNew or Edit on table '" + m_table->name + "'.");
+        throw DbError(kErrDatabase,
+                      "Update without AddNew or Edit on table '" + m_table->name + "'.");
     }
     std::string sql;
     std::vector<Value> params = m_buffer;
@@ -178,8 +185,9 @@ void TableCursor::update() {
             names += (i ? ", " : "") + QuoteIdent(m_table->columns[i].name);
             marks += i ? ", ?" : "?";
         }
-        m_db.execute("INSERT INTO " + QuoteIdent(m_table->name) + " (" + names + ") VALUES (" + marks + ")",
-                     params);
+        m_db.execute(
+            "INSERT INTO " + QuoteIdent(m_table->name) + " (" + names + ") VALUES (" + marks + ")",
+            params);
         m_rowid = m_db.lastInsertRowid();
     } else {
         sql = "UPDATE " + QuoteIdent(m_table->name) + " SET ";
@@ -194,10 +202,13 @@ void TableCursor::update() {
 }
 
 void TableCursor::refresh() {
-    if (!loadFirst(selectPrefix() + " WHERE rowid = ?", {Value{m_rowid}})) m_position = Position::None;
+    if (!loadFirst(selectPrefix() + " WHERE rowid = ?", {Value{m_rowid}}))
+        m_position = Position::None;
 }
 
-void TableCursor::cancelUpdate() { m_editMode = EditMode::None; }
+void TableCursor::cancelUpdate() {
+    m_editMode = EditMode::None;
+}
 
 void TableCursor::remove() {
     requireCurrent();

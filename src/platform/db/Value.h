@@ -10,7 +10,9 @@ namespace tw {
 
 using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
 
-inline bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool isNull(const Value& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
 
 // The value as text: a number in its shortest exact form, NULL as "".
 std::string valueText(const Value& v);
