@@ -34,10 +34,13 @@ std::vector<std::string> TableCursor::orderColumns() const {
     return m_index ? m_index->columns : std::vector<std::string>{};
 }
 
-std::string TableCursor::selectPrefix() const {
-    std::string sql = "SELECT rowid";
-    for (const ColumnDef& column : m_table->columns) sql += ", " + QuoteIdent(column.name);
-    return sql + " FROM " + QuoteIdent(m_table->name);
+const std::string& TableCursor::selectPrefix() const {
+    if (m_selectPrefix.empty()) {
+        m_selectPrefix = "SELECT rowid";
+        for (const ColumnDef& column : m_table->columns) m_selectPrefix += ", " + QuoteIdent(column.name);
+        m_selectPrefix += " FROM " + QuoteIdent(m_table->name);
+    }
+    return m_selectPrefix;
 }
 
 std::string TableCursor::orderBy() const {
@@ -72,12 +75,17 @@ bool TableCursor::seek(std::string_view index, const std::vector<Value>& key) {
                                            std::to_string(m_index->columns.size()) +
                                            " key values.");
     }
-    std::string sql = selectPrefix() + " WHERE ";
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (i > 0) sql += " AND ";
-        sql += QuoteIdent(m_index->columns[i]) + " = ?";
+    // Seeks run for every rating, so their SQL text is made once per index
+    // and key length.
+    std::string& sql = m_seekSql[{m_index, key.size()}];
+    if (sql.empty()) {
+        sql = selectPrefix() + " WHERE ";
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            if (i > 0) sql += " AND ";
+            sql += QuoteIdent(m_index->columns[i]) + " = ?";
+        }
+        sql += orderBy() + " LIMIT 1";
     }
-    sql += orderBy() + " LIMIT 1";
     m_noMatch = !loadFirst(sql, key);
     if (m_noMatch) m_position = Position::None;
     return !m_noMatch;

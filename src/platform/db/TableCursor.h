@@ -5,6 +5,7 @@
 // another left selected. Reading or writing with no current row throws
 // DbError ("No current record").
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,7 @@ private:
 
     int columnIndex(std::string_view column) const;
     std::vector<std::string> orderColumns() const;
-    std::string selectPrefix() const;
+    const std::string& selectPrefix() const;
     std::string orderBy() const;
     bool loadFirst(const std::string& sql, const std::vector<Value>& params);
     void requireCurrent() const;
@@ -80,6 +81,8 @@ private:
     std::vector<Value> m_row;
     EditMode m_editMode = EditMode::None;
     std::vector<Value> m_buffer;
+    mutable std::string m_selectPrefix;
+    std::map<std::pair<const IndexDef*, std::size_t>, std::string> m_seekSql;
 };
 
 }  // namespace tw
