@@ -1,0 +1,50 @@
+#pragma once
+// The program's own modal message window: a title, the message, and OK or
+// Yes and No as label buttons. Only the buttons and the keys N, Y, O and
+// Enter answer it; Esc and the frame's close do nothing.
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+
+namespace tw {
+
+struct AppState;
+class ClickableLabel;
+class DialogSeam;
+
+class frmMssgBox : public QDialog {
+    Q_OBJECT
+public:
+    frmMssgBox(AppState& state, const std::string& text, int style, const std::string& title,
+               QWidget* parent = nullptr);
+
+    void lblOK_Click();
+    void lblNo_Click();
+
+    void reject() override {}  // Esc and the frame's close are no answer
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void answer(int value);
+
+    AppState& m_state;
+    QLabel* m_title;
+    QLabel* m_message;
+    ClickableLabel* m_ok;
+    ClickableLabel* m_no;
+    bool m_answered = false;
+};
+
+// Shows the message window modally through the seam and returns the answer
+// (6 OK or Yes, 7 No), also left in state.message.Answer. Beeps once and
+// restores a minimised main window first.
+int ShowMessage(AppState& state, DialogSeam& dialogs, QWidget* mainWindow, const std::string& text,
+                int style, const std::string& title);
+
+}  // namespace tw

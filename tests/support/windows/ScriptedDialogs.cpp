@@ -1,0 +1,67 @@
+#include "support/windows/ScriptedDialogs.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace tw::test {
+
+namespace {
+
+QString labelText(const QDialog& dialog, const char* name) {
+    const QLabel* label = dialog.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QString();
+}
+
+constexpr int kGiveUpMs = 5000;
+
+}  // namespace
+
+void TypeKey(QDialog& dialog, char key) {
+    if (key == '\r') {
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    } else if (key == 27) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else {
+        QTest::keyClick(&dialog, key);
+    }
+}
+
+void ScriptedDialogs::expectKey(char key) {
+    expect([key](QDialog& dialog) { TypeKey(dialog, key); });
+}
+
+int ScriptedDialogs::exec(QDialog& dialog) {
+    shown.push_back(
+        {dialog.objectName(), labelText(dialog, "xlblTitle"), labelText(dialog, "lblMssg1")});
+    QPointer<QDialog> guard(&dialog);
+    Action action;
+    if (!m_actions.empty()) {
+        action = std::move(m_actions.front());
+        m_actions.pop_front();
+    }
+    QTimer::singleShot(0, &dialog, [this, guard, action] {
+        if (!guard) return;
+        if (!action) {
+            ++unexpected;
+            guard->done(-1);
+            return;
+        }
+        action(*guard);
+    });
+    QTimer::singleShot(kGiveUpMs, &dialog, [this, guard] {
+        if (guard && guard->isVisible()) {
+            ++unexpected;
+            guard->done(-1);
+        }
+    });
+    return dialog.exec();
+}
+
+void ScriptedDialogs::systemMessage(QWidget*, const QString& title, const QString& text) {
+    systemMessages.push_back({"system", title, text});
+}
+
+}  // namespace tw::test

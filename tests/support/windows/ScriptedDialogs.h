@@ -1,0 +1,50 @@
+#pragma once
+// A dialog seam for window tests: every modal window the program opens is
+// shown for real and answered by the next scripted action, so a test never
+// waits for a person. A window with no action left is closed at once and
+// counted as unexpected; a window the action leaves open is closed after a
+// few seconds and counted too, so a test fails instead of hanging.
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/widgets/DialogSeam.h"
+
+class QDialog;
+
+namespace tw::test {
+
+struct ShownWindow {
+    QString name;   // the dialog's object name
+    QString title;  // the message window's title label
+    QString text;   // the message window's message label
+};
+
+class ScriptedDialogs : public DialogSeam {
+public:
+    using Action = std::function<void(QDialog&)>;
+
+    void expect(Action action) { m_actions.push_back(std::move(action)); }
+    // Answers the next message window by typing a key ('N', 'Y', '\r', ...).
+    void expectKey(char key);
+
+    int exec(QDialog& dialog) override;
+    void systemMessage(QWidget* parent, const QString& title, const QString& text) override;
+    void beep() override { ++beeps; }
+
+    std::vector<ShownWindow> shown;
+    std::vector<ShownWindow> systemMessages;
+    int beeps = 0;
+    int unexpected = 0;  // windows with no action, or left open by their action
+    std::size_t pending() const { return m_actions.size(); }
+
+private:
+    std::deque<Action> m_actions;
+};
+
+// Types a key into a window as a user would.
+void TypeKey(QDialog& dialog, char key);
+
+}  // namespace tw::test
