@@ -225,4 +225,57 @@ TEST(AssetsPages, CarrierPagesResolveFromTheirPaths) {
     EXPECT_TRUE(fs::is_regular_file(web / "route.html"));
 }
 
+unsigned le16(const std::string& bytes, size_t at) {
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+unsigned le32(const std::string& bytes, size_t at) {
+    return le16(bytes, at) | le16(bytes, at + 2) << 16;
+}
+
+// The label buttons' pointer: a cursor file (directory type 2) with one
+// 32 x 32 image whose hot spot lies on the drawn hand, not on a transparent
+// pixel, and whose stored sizes match the file.
+TEST(AssetsGraphics, FingerCursorHasAValidHeaderAndHotSpot) {
+    const std::string cur = readFile(kData / "graphics" / "finger.cur");
+    ASSERT_GE(cur.size(), 22u + 40u);
+    EXPECT_EQ(le16(cur, 0), 0u);  // reserved
+    EXPECT_EQ(le16(cur, 2), 2u);  // cursor, not icon
+    EXPECT_EQ(le16(cur, 4), 1u);  // one image
+    const unsigned width = static_cast<unsigned char>(cur[6]);
+    const unsigned height = static_cast<unsigned char>(cur[7]);
+    EXPECT_EQ(width, 32u);
+    EXPECT_EQ(height, 32u);
+    const unsigned hotX = le16(cur, 10), hotY = le16(cur, 12);
+    const unsigned bytes = le32(cur, 14), offset = le32(cur, 18);
+    ASSERT_EQ(offset + bytes, cur.size());
+    // The bitmap header: height counts the colour image and the AND mask.
+    EXPECT_EQ(le32(cur, offset), 40u);
+    EXPECT_EQ(le32(cur, offset + 4), width);
+    EXPECT_EQ(le32(cur, offset + 8), 2 * height);
+    const unsigned bitCount = le16(cur, offset + 14);
+    ASSERT_EQ(bitCount, 32u);
+    const size_t colourBytes = width * height * 4;
+    const size_t maskStride = ((width + 31) / 32) * 4;
+    ASSERT_EQ(bytes, 40 + colourBytes + maskStride * height);
+    ASSERT_LT(hotX, width);
+    ASSERT_LT(hotY, height);
+    // Rows are stored bottom first; a 0 bit in the AND mask is a drawn pixel.
+    const size_t maskRow = offset + 40 + colourBytes + (height - 1 - hotY) * maskStride;
+    const unsigned char maskByte = static_cast<unsigned char>(cur[maskRow + hotX / 8]);
+    EXPECT_EQ(maskByte & (0x80 >> (hotX % 8)), 0) << "hot spot on a transparent pixel";
+    const size_t colour = offset + 40 + ((height - 1 - hotY) * width + hotX) * 4;
+    EXPECT_EQ(static_cast<unsigned char>(cur[colour + 3]), 255u) << "hot spot not opaque";
+}
+
+TEST(AssetsGraphics, PicturesArePng) {
+    const std::string signature = "\x89PNG\r\n\x1a\n";
+    for (const char* name :
+         {"logo.png", "panel.png", "truck.png", "arrow_up.png", "arrow_down.png", "flag_us.png",
+          "flag_ca.png", "tb_back.png", "tb_forward.png", "tb_stop.png", "tb_refresh.png",
+          "tb_home.png", "tb_search.png", "tb_print.png", "tb_exit.png"}) {
+        EXPECT_EQ(readFile(kData / "graphics" / name).substr(0, 8), signature) << name;
+    }
+}
+
 }  // namespace
