@@ -12,7 +12,9 @@ namespace tw {
 
 // Point flag as the engine passes it: 0 the origin, any other value the
 // destination.
-inline bool isDestination(std::uint8_t pointFlag) { return pointFlag != 0; }
+inline bool isDestination(std::uint8_t pointFlag) {
+    return pointFlag != 0;
+}
 
 class EntryView {
 public:
@@ -27,6 +29,8 @@ public:
     // lstCities emptied and filled with the entries, shown with
     // lblChooseCity, and given the focus.
     virtual void showCityPickList(const std::vector<std::string>& entries) = 0;
+    // lstCities emptied (a new city search starts), its visibility unchanged.
+    virtual void clearCityPickList() = 0;
     // The texts of the five class boxes cmbclass(0-4).
     virtual std::string classBoxText(int box) const = 0;
     // Focus moves: a point's box, or the first weight box txtweight(0).
