@@ -4,6 +4,12 @@
 // windows rely on each of these as checked here.
 
 #include <gtest/gtest.h>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
+#include <qpdf/QPDFFormFieldObjectHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <algorithm>
 #include <cctype>
@@ -276,6 +282,83 @@ TEST(AssetsGraphics, PicturesArePng) {
           "tb_home.png", "tb_search.png", "tb_print.png", "tb_exit.png"}) {
         EXPECT_EQ(readFile(kData / "graphics" / name).substr(0, 8), signature) << name;
     }
+}
+
+// The names of the form fields the bill printing fills.
+std::vector<std::string> billFieldNames() {
+    std::vector<std::string> names = {"Date",
+                                      "SN#",
+                                      "ProNumber",
+                                      "PO#",
+                                      "ShpName",
+                                      "ShpAddress",
+                                      "ShpCityStateZip",
+                                      "ConName",
+                                      "ConAddress",
+                                      "ConCityStateZip",
+                                      "BillName",
+                                      "BillAddress",
+                                      "BillCityStateZip",
+                                      "SpecialInstructions"};
+    for (int line = 1; line <= 5; ++line) {
+        const std::string n = std::to_string(line);
+        for (const std::string& name : {"Units" + n, "HazMat" + n, "Description" + n + "-1",
+                                        "NMFC" + n, "Class" + n, "Weight" + n}) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Every field the printing fills is a text field of the one-page front
+// template, and filling it produces an appearance that shows the value, so
+// the filled page prints what was set.
+TEST(AssetsBillForms, FrontTemplateHasEveryFieldThePrintingFills) {
+    QPDF pdf;
+    pdf.processFile((kData / "BL" / "BLFront.PDF").c_str());
+    EXPECT_EQ(QPDFPageDocumentHelper(pdf).getAllPages().size(), 1u);
+    QPDFAcroFormDocumentHelper form(pdf);
+    ASSERT_TRUE(form.hasAcroForm());
+    std::map<std::string, QPDFFormFieldObjectHelper> fields;
+    for (QPDFFormFieldObjectHelper& field : form.getFormFields()) {
+        fields.emplace(field.getFullyQualifiedName(), field);
+    }
+    for (const std::string& name : billFieldNames()) {
+        SCOPED_TRACE(name);
+        auto found = fields.find(name);
+        ASSERT_NE(found, fields.end()) << "missing field";
+        QPDFFormFieldObjectHelper& field = found->second;
+        EXPECT_EQ(field.getFieldType(), "/Tx");
+        field.setV("Value of " + name);
+    }
+    form.generateAppearancesIfNeeded();
+    std::map<std::string, std::string> shown;  // field name -> its appearance stream
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        for (QPDFAnnotationObjectHelper& widget : form.getWidgetAnnotationsForPage(page)) {
+            QPDFObjectHandle appearance = widget.getAppearanceStream("/N");
+            if (!appearance.isStream()) continue;
+            std::shared_ptr<Buffer> data = appearance.getStreamData(qpdf_dl_generalized);
+            shown[form.getFieldForAnnotation(widget).getFullyQualifiedName()] =
+                std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        }
+    }
+    for (const std::string& name : billFieldNames()) {
+        EXPECT_NE(shown[name].find("Value of " + name), std::string::npos)
+            << name << ": the filled field does not show its value";
+    }
+}
+
+TEST(AssetsBillForms, BackTemplateIsOnePageWithoutFields) {
+    QPDF pdf;
+    pdf.processFile((kData / "BL" / "BLBack.pdf").c_str());
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(QPDFAcroFormDocumentHelper(pdf).getFormFields().empty());
+    EXPECT_TRUE(pages[0].getAnnotations().empty());
+    std::shared_ptr<Buffer> content =
+        pages[0].getObjectHandle().getKey("/Contents").getStreamData();
+    const std::string text(reinterpret_cast<const char*>(content->getBuffer()), content->getSize());
+    EXPECT_NE(text.find("TERMS AND CONDITIONS"), std::string::npos);
 }
 
 }  // namespace
