@@ -71,7 +71,7 @@ module.exports = [
     sections: [
       ['', [
         'When both the origin and the destination are in Canada, the class of each line comes from its density. The class lists are replaced by density boxes marked "(pcf)": type the density of each line in pounds per cubic foot.',
-        'Between Ontario and Quebec every line is rated at class 100 whatever its density.',
+        'When both points are in Ontario or Quebec, every line is rated at class 100 whatever its density.',
         'Density is the weight divided by the volume: a pallet of 600 pounds measuring 48 x 40 x 50 inches is 600 / (48 x 40 x 50 / 1728) = 10.8 pounds per cubic foot, which rates at class 100.',
       ]],
     ],
@@ -91,7 +91,7 @@ module.exports = [
     sections: [
       ['', [
         'The quote window shows the origin and destination, the rates-effective date and, for each commodity line, its class, weight, rate per hundred pounds and charge.',
-        'Below the lines come the minimum charge or the "Rated as" row when they apply, your discount and the net charges, then the accessorial charges, the fuel surcharge and the total. Shipments to Alaska, Hawaii and Puerto Rico add the beyond charges with their own total; cross-border shipments into Canada add the Canadian sales taxes.',
+        'Below the lines come the minimum charge or the "Rated as" row when they apply, your discount and the net charges, then the accessorial charges, the fuel surcharge and the total. Shipments to Alaska, Hawaii and Puerto Rico add the beyond charges with their own total; shipments within Canada add the Canadian sales taxes.',
         'The service standard on the left gives the transit time in business days between the two service centers.',
       ]],
       ['Commands', [
@@ -167,7 +167,7 @@ module.exports = [
         'Under Customize, click "Canadian Exchange..." and type the rate with four decimals, for example 1.3525, then click "Done". The link "Click here to get the exchange rate from our Website" shows the carrier\'s current rate.',
       ]],
       ['Canadian sales taxes', [
-        'Quotes to Canadian destinations show the goods and services tax and, where the province charges one, the harmonized or provincial sales tax, computed on the total charges.',
+        'Quotes for shipments within Canada show the federal goods and services tax (GST) on the total charges, the harmonized sales tax (HST) in its place for the Atlantic provinces that charge it, and the Quebec sales tax (QST) on shipments within Quebec.',
       ]],
     ],
   },
