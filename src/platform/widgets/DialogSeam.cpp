@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace tw {
 
@@ -17,6 +19,17 @@ void DialogSeam::systemMessage(QWidget* parent, const QString& title, const QStr
 
 void DialogSeam::beep() {
     QApplication::beep();
+}
+
+std::unique_ptr<QPrinter> DialogSeam::choosePrinter(QWidget* parent) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent);
+    if (exec(dialog) != QDialog::Accepted) return nullptr;
+    return printer;
+}
+
+std::unique_ptr<QPrinter> DialogSeam::defaultPrinter() {
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
 }  // namespace tw

@@ -5,8 +5,10 @@
 // scripted one.
 
 #include <QString>
+#include <memory>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace tw {
@@ -20,6 +22,11 @@ public:
     virtual void systemMessage(QWidget* parent, const QString& title, const QString& text);
     // The system beep.
     virtual void beep();
+    // The printer dialog: the printer the user chose, or none when the
+    // dialog was cancelled.
+    virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent);
+    // The default printer, without asking.
+    virtual std::unique_ptr<QPrinter> defaultPrinter();
 };
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +63,19 @@ int ScriptedDialogs::exec(QDialog& dialog) {
 
 void ScriptedDialogs::systemMessage(QWidget*, const QString& title, const QString& text) {
     systemMessages.push_back({"system", title, text});
+}
+
+std::unique_ptr<QPrinter> ScriptedDialogs::choosePrinter(QWidget*) {
+    ++printerDialogs;
+    return defaultPrinter();
+}
+
+std::unique_ptr<QPrinter> ScriptedDialogs::defaultPrinter() {
+    if (printPdfPath.isEmpty()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printPdfPath);
+    return printer;
 }
 
 }  // namespace tw::test

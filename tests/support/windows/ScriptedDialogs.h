@@ -33,10 +33,17 @@ public:
     int exec(QDialog& dialog) override;
     void systemMessage(QWidget* parent, const QString& title, const QString& text) override;
     void beep() override { ++beeps; }
+    // Printers print to the PDF file printPdfPath; an empty path answers the
+    // printer dialog with Cancel and leaves the program without a default
+    // printer.
+    std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
+    std::unique_ptr<QPrinter> defaultPrinter() override;
 
     std::vector<ShownWindow> shown;
     std::vector<ShownWindow> systemMessages;
     int beeps = 0;
+    QString printPdfPath;
+    int printerDialogs = 0;
     int unexpected = 0;  // windows with no action, or left open by their action
     std::size_t pending() const { return m_actions.size(); }
 

@@ -1,0 +1,58 @@
+#include "quotes/BrowserPages.h"
+
+#include <cctype>
+
+#include "engine/AppPaths.h"
+#include "engine/Settings.h"
+
+namespace tw {
+
+namespace {
+
+// "https:", "mailto:" and alike; a one-letter "scheme" is a drive letter.
+bool hasScheme(const std::string& address) {
+    const auto colon = address.find(':');
+    if (colon == std::string::npos || colon < 2) return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(address[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+        if (i == 0 && !std::isalpha(c)) return false;
+    }
+    return true;
+}
+
+// A local path as a file address: absolute as it stands, relative under the
+// application folder.
+std::string fileAddress(const std::string& path, const std::string& appPath) {
+    if (!path.empty() && path.front() == '/') return "file://" + path;
+    return "file://" + appPath + path;
+}
+
+}  // namespace
+
+std::optional<std::string> BrowserPageAddress(const std::string& homePage, const std::string& host,
+                                              const std::string& appPath, std::uint8_t page) {
+    if (page == kBrowserHomePage) {
+        if (homePage.empty()) return std::nullopt;
+        if (hasScheme(homePage)) return homePage;
+        return fileAddress(homePage, appPath);
+    }
+    if (page != kBrowserFuelSurchargePage && page != kBrowserExchangeRatePage) return std::nullopt;
+    if (host.empty()) return std::nullopt;
+    const std::string path =
+        page == kBrowserFuelSurchargePage ? kFuelSurchargePath : kExchangeRatePath;
+    std::string base = host;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    if (base.find("://") != std::string::npos) return base + path;
+    // The carrier's pages are fetched over HTTPS only, the fuel surcharge
+    // page included, so that the figures the user copies cannot be altered
+    // on the way.
+    return "https://" + base + path;
+}
+
+std::optional<std::string> BrowserPageAddress(AppState& state, std::uint8_t page) {
+    return BrowserPageAddress(GetConfigValue(state, "WEB_HomePage", ""),
+                              GetConfigValue(state, "WEB_Host", ""), AppPath(state), page);
+}
+
+}  // namespace tw

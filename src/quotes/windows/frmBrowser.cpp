@@ -1,0 +1,141 @@
+#include "quotes/windows/frmBrowser.h"
+
+#ifndef TW_HAVE_WEBENGINE
+#error "the web page window needs Qt WebEngine (qt6-webengine-dev)"
+#endif
+
+#include <QAction>
+#include <QPainter>
+#include <QPrinter>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include "engine/AppState.h"
+#include "platform/db/DbError.h"
+#include "platform/widgets/DialogSeam.h"
+#include "quotes/BrowserPages.h"
+
+namespace tw {
+
+namespace {
+
+struct ToolButton {
+    const char* key;
+    QStyle::StandardPixmap icon;
+};
+
+const ToolButton kButtons[] = {
+    {"Back", QStyle::SP_ArrowBack},         {"Forward", QStyle::SP_ArrowForward},
+    {"Stop", QStyle::SP_BrowserStop},       {"Refresh", QStyle::SP_BrowserReload},
+    {"Home", QStyle::SP_DirHomeIcon},       {"Search", QStyle::SP_FileDialogContentsView},
+    {"Print", QStyle::SP_DialogSaveButton}, {"Exit", QStyle::SP_DialogCloseButton},
+};
+
+constexpr int kBusyPollMs = 5;
+
+}  // namespace
+
+frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs) {
+    setObjectName("frmBrowser");
+    setWindowTitle(kDesignCaption);
+    resize(900, 650);
+
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName("tbToolBar");
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ToolButton& b : kButtons) {
+        QAction* action = tbToolBar->addAction(style()->standardIcon(b.icon), b.key);
+        action->setObjectName(b.key);
+        const QString key = b.key;
+        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+    }
+    // No search page is configured for the program, so Search has nothing
+    // to go to.
+    button("Search")->setEnabled(false);
+
+    // The browser fills the window below the toolbar at every size.
+    brwHalvorn = new QWebEngineView(this);
+    brwHalvorn->setObjectName("brwHalvorn");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tbToolBar);
+    layout->addWidget(brwHalvorn, 1);
+
+    timTimer = new QTimer(this);
+    timTimer->setObjectName("timTimer");
+    timTimer->setInterval(kBusyPollMs);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+    connect(brwHalvorn, &QWebEngineView::loadStarted, this, [this] { m_busy = true; });
+    connect(brwHalvorn, &QWebEngineView::loadFinished, this,
+            &frmBrowser::brwHalvorn_DownloadComplete);
+
+    std::optional<std::string> address;
+    try {
+        address = BrowserPageAddress(m_state, m_state.mainWindow.BrowserPage);
+    } catch (const DbError& e) {
+        m_dialogs.systemMessage(this, "Error", QString::fromStdString(e.what()));
+    }
+    if (address) brwHalvorn->load(QUrl(QString::fromStdString(*address)));
+}
+
+QAction* frmBrowser::button(const QString& key) const {
+    return tbToolBar->findChild<QAction*>(key);
+}
+
+void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
+    timTimer->start();
+    if (key == "Back") {
+        brwHalvorn->back();
+    } else if (key == "Forward") {
+        brwHalvorn->forward();
+    } else if (key == "Refresh") {
+        brwHalvorn->reload();
+    } else if (key == "Stop") {
+        timTimer->stop();
+        brwHalvorn->stop();
+        m_busy = false;
+        setWindowTitle(brwHalvorn->title());
+    } else if (key == "Print") {
+        printWindowImage();
+    } else if (key == "Home" || key == "Exit") {
+        timTimer->stop();
+        accept();
+    }
+}
+
+void frmBrowser::timTimer_Timer() {
+    if (m_busy) {
+        setWindowTitle(kBusyCaption);
+        return;
+    }
+    timTimer->stop();
+    setWindowTitle(brwHalvorn->title());
+}
+
+void frmBrowser::brwHalvorn_DownloadComplete() {
+    m_busy = false;
+    setWindowTitle(brwHalvorn->title());
+}
+
+void frmBrowser::printWindowImage() {
+    const QPixmap image = grab();
+    std::unique_ptr<QPrinter> printer = m_dialogs.defaultPrinter();
+    if (!printer) return;
+    QPainter painter;
+    if (!painter.begin(printer.get())) return;
+    // The window's picture as large as the page allows, its shape kept.
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawPixmap(0, 0, image);
+    painter.end();
+}
+
+}  // namespace tw

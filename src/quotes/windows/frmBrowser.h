@@ -1,0 +1,48 @@
+#pragma once
+// The web page window: one of the carrier's pages (home, fuel surcharge,
+// exchange rate, chosen by the opener through MainWindowState.BrowserPage)
+// in an embedded web view, with a toolbar to go back and forward, stop,
+// refresh, print the window's picture and close.
+
+#include <QDialog>
+#include <QString>
+
+class QAction;
+class QTimer;
+class QToolBar;
+class QWebEngineView;
+
+namespace tw {
+
+struct AppState;
+class DialogSeam;
+
+class frmBrowser : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kDesignCaption = "Welcome to the Halvorn WebSite!";
+    static constexpr const char* kBusyCaption = "Working...";
+
+    frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
+
+    QWebEngineView* view() const { return brwHalvorn; }
+    // The toolbar button with the key ("Back", "Forward", "Stop", "Refresh",
+    // "Home", "Search", "Print", "Exit").
+    QAction* button(const QString& key) const;
+    bool isBusy() const { return m_busy; }
+
+private:
+    void tbToolBar_ButtonClick(const QString& key);
+    void timTimer_Timer();
+    void brwHalvorn_DownloadComplete();
+    void printWindowImage();
+
+    AppState& m_state;
+    DialogSeam& m_dialogs;
+    QWebEngineView* brwHalvorn = nullptr;
+    QToolBar* tbToolBar = nullptr;
+    QTimer* timTimer = nullptr;
+    bool m_busy = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,67 @@
+#include "quotes/windows/frmCdnRate.h"
+
+#include "engine/AppState.h"
+#include "engine/Settings.h"
+#include "platform/widgets/DialogSeam.h"
+#include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/NumericMaskEdit.h"
+#include "quotes/BrowserPages.h"
+#include "quotes/windows/SmallDialogLook.h"
+#include "quotes/windows/frmBrowser.h"
+
+namespace tw {
+
+frmCdnRate::frmCdnRate(AppState& state, DialogSeam& dialogs, QWidget* parent)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs) {
+    PrepareSmallDialog(this, "frmCdnRate", "Canadian Exchange Rate");
+
+    PlaceLabel(this, "Label1", "One U.S. dollar equals", 24, 28, 12);
+    mskCdnRate = new NumericMaskEdit("#.####", this);
+    mskCdnRate->setObjectName("mskCdnRate");
+    mskCdnRate->setFont(VerdanaBold(12));
+    mskCdnRate->setGeometry(250, 24, 90, 28);
+    PlaceLabel(this, "Label2", "Canadian dollars", 350, 28, 12);
+    lblExchFromWeb =
+        PlaceCommand(this, "lblExchFromWeb", "Click here to get the exchange rate from our Website",
+                     24, 76, 9.75);
+    lblDone = PlaceCommand(this, "lblDone", "Done", 450, 116);
+    setFixedSize(540, 160);
+
+    connect(lblDone, &ClickableLabel::clicked, this, &frmCdnRate::lblDone_Click);
+    connect(lblExchFromWeb, &ClickableLabel::clicked, this, &frmCdnRate::lblExchFromWeb_Click);
+}
+
+void frmCdnRate::Form_Activate() {
+    SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(m_state.paths.appDir)));
+    m_state.settings.ExchangeRate = GetConfigValue(m_state, "CDN_ExchangeRate", "1");
+    mskCdnRate->setMaskedText(QString::fromStdString(m_state.settings.ExchangeRate));
+    mskCdnRate->setFocus();
+    mskCdnRate->selectAll();
+}
+
+void frmCdnRate::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmCdnRate::lblDone_Click() {
+    m_state.settings.ExchangeRate = mskCdnRate->maskedText().toStdString();
+    SetConfigValue(m_state, "CDN_ExchangeRate", m_state.settings.ExchangeRate);
+    accept();
+}
+
+void frmCdnRate::lblExchFromWeb_Click() {
+    m_state.mainWindow.BrowserPage = kBrowserExchangeRatePage;
+    frmBrowser browser(m_state, m_dialogs, this);
+    m_dialogs.exec(browser);
+    // Coming back to this window shows the stored rate again, not what was
+    // typed before the page was opened.
+    Form_Activate();
+}
+
+void frmCdnRate::mouseMoveEvent(QMouseEvent* event) {
+    PointerOverBackground(*this);
+    QDialog::mouseMoveEvent(event);
+}
+
+}  // namespace tw

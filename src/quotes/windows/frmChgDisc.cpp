@@ -1,0 +1,37 @@
+#include "quotes/windows/frmChgDisc.h"
+
+#include "engine/AppState.h"
+#include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/NumericMaskEdit.h"
+#include "quotes/windows/SmallDialogLook.h"
+
+namespace tw {
+
+frmChgDisc::frmChgDisc(AppState& state, QWidget* parent) : QDialog(parent) {
+    PrepareSmallDialog(this, "frmChgDisc", "Discount");
+    SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(state.paths.appDir)));
+    PlaceLabel(this, "Label1", "Enter new discount %", 24, 20, 12);
+    PlaceLabel(this, "Label2", "Discount", 24, 64);
+    mskChgDisc = new NumericMaskEdit("##.#", this);
+    mskChgDisc->setObjectName("mskChgDisc");
+    mskChgDisc->setFont(VerdanaBold(12));
+    mskChgDisc->setGeometry(110, 58, 70, 28);
+    lblDone = PlaceCommand(this, "lblDone", "Done", 220, 100);
+    setFixedSize(300, 144);
+    connect(lblDone, &ClickableLabel::clicked, this, &frmChgDisc::lblDone_Click);
+}
+
+QString frmChgDisc::typedDiscount() const {
+    return mskChgDisc->maskedText();
+}
+
+void frmChgDisc::lblDone_Click() {
+    accept();
+}
+
+void frmChgDisc::mouseMoveEvent(QMouseEvent* event) {
+    PointerOverBackground(*this);
+    QDialog::mouseMoveEvent(event);
+}
+
+}  // namespace tw
