@@ -21,11 +21,15 @@ constexpr std::array<const char*, 12> kProvinces = {"PE", "NS", "NB", "QC", "ON"
 
 using Rows = std::vector<std::vector<Value>>;
 
+// A stored city matches the name whatever blanks pad it and in any case.
+constexpr const char* kCityMatches = "TRIM(city) = TRIM(?) COLLATE NOCASE";
+
 // Distinct (city, second column) pairs of a table for a city name.
 Rows cityPairs(AppState& state, const char* table, const char* column, const std::string& city,
                const char* orderBy) {
     return state.db().dbTariff->query(std::string("SELECT DISTINCT city, ") + column + " FROM \"" +
-                                          table + "\" WHERE city = ? ORDER BY " + orderBy,
+                                          table + "\" WHERE " + kCityMatches + " ORDER BY " +
+                                          orderBy,
                                       {city});
 }
 
@@ -49,8 +53,8 @@ std::optional<OffshoreCityMatch> offshoreMatch(AppState& state, const std::strin
 std::optional<std::string> lowestZip(AppState& state, const char* table, const char* stateColumn,
                                      const std::string& city, const std::string& stateCode) {
     const Rows rows = state.db().dbTariff->query(std::string("SELECT zip FROM \"") + table +
-                                                     "\" WHERE city = ? AND " + stateColumn +
-                                                     " = ? ORDER BY zip LIMIT 1",
+                                                     "\" WHERE " + kCityMatches + " AND " +
+                                                     stateColumn + " = ? ORDER BY zip LIMIT 1",
                                                  {city, stateCode});
     if (rows.empty()) return std::nullopt;
     return valueText(rows[0][0]);
