@@ -144,7 +144,6 @@ TEST_F(SampleTariffChains, EveryPointReachesItsServiceCentre) {
         sicOf[fullzip.getColumn(0).getString()] = fullzip.getColumn(1).getString();
 
     SQLite::Statement cities(files.db(), "SELECT zip, state FROM us_cities");
-    int origins = 0;
     while (cities.executeStep()) {
         const std::string zip = cities.getColumn(0).getString();
         const std::string state = cities.getColumn(1).getString();
@@ -164,10 +163,17 @@ TEST_F(SampleTariffChains, EveryPointReachesItsServiceCentre) {
             ASSERT_EQ(region, regionOfState[state])
                 << zip << " " << state << " centre " << sic->second;
         }
-        if (++origins % 97 == 0) {  // a spread of origins, to every other centre
-            for (const auto& [code, d] : centre)
-                ASSERT_LE(files.transitDays(s, d), 9) << zip << " to " << code;
-        }
+    }
+    // A day within a centre, except in Nunavut, which has no standard.
+    std::set<std::string> nunavut;
+    for (const std::string& code : column("SELECT zip FROM can_rural WHERE Province = 'NU'")) {
+        nunavut.insert(sicOf[code.substr(0, 5)]);
+    }
+    ASSERT_FALSE(nunavut.empty());
+    for (const auto& [from, o] : centre) {
+        for (const auto& [to, d] : centre)
+            ASSERT_LE(files.transitDays(o, d), 9) << from << " to " << to;
+        EXPECT_EQ(files.transitDays(o, o), nunavut.count(from) ? 0 : 1) << from;
     }
     for (const std::string& key : column("SELECT zip FROM can_cities")) {
         ASSERT_TRUE(sicOf.count(key)) << "can_cities key " << key << " has no Fullzip row";

@@ -240,7 +240,10 @@ void formRatingCodes(Tariff& tariff) {
         code.code = group.areas.front()->code;  // a base zone is named after its first area
         code.state = group.province;
         code.region = "PNQ";
-        code.city = group.areas.front()->city;
+        std::map<std::string, int> count;  // the zone's main place: its most frequent town
+        for (const CaPlace* area : group.areas) {
+            if (++count[area->city] > count[code.city] || code.city.empty()) code.city = area->city;
+        }
         for (const CaPlace* area : group.areas) {
             code.lat += area->lat / static_cast<double>(group.areas.size());
             code.lon += area->lon / static_cast<double>(group.areas.size());
