@@ -229,6 +229,7 @@ void formRatingCodes(Tariff& tariff) {
         for (const UsZip* z : zips) {
             if (++count[z->city] > count[code.city] || code.city.empty()) code.city = z->city;
         }
+        code.places = static_cast<int>(zips.size());
         tariff.codes.push_back(code);
     }
     if (tariff.codes.size() >= static_cast<std::size_t>(kMatrixSide))
@@ -250,6 +251,7 @@ void formRatingCodes(Tariff& tariff) {
             code.fsas.push_back(area->code);
             tariff.baseZoneOf[area->code] = code.code;
         }
+        code.places = static_cast<int>(group.areas.size());
         tariff.codes.push_back(code);
     }
 

@@ -45,6 +45,7 @@ struct RatingCode {
     bool canadian = false;
     int subscript = 0;              // 1 to 1053
     int centre = -1;                // index into Tariff::centres
+    int places = 0;                 // ZIPs or sortation areas it holds
     std::vector<std::string> fsas;  // Canadian base zone: its sortation areas
 };
 

@@ -43,7 +43,12 @@ std::string chooseSic(char letter, const std::string& city, std::set<std::string
     throw std::runtime_error(std::string("no service-centre code left for letter ") + letter);
 }
 
+// A centre stands in the largest of its codes (listed first from here on).
 void locate(ServiceCentre& centre, const Tariff& tariff) {
+    std::stable_sort(centre.codes.begin(), centre.codes.end(),
+                     [&](const std::string& a, const std::string& b) {
+                         return tariff.findCode(a)->places > tariff.findCode(b)->places;
+                     });
     centre.lat = centre.lon = 0;
     for (const std::string& c : centre.codes) {
         const RatingCode& code = *tariff.findCode(c);
