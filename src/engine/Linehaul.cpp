@@ -233,4 +233,8 @@ float LowestLineClass(const AppState& state, std::uint8_t lineCount) {
     return lowest;
 }
 
+float SubstitutedClass(const LaneInfo& lane, float cls) {
+    return substitutedClass(lane, cls);
+}
+
 }  // namespace tw

@@ -10,6 +10,7 @@
 namespace tw {
 
 struct AppState;
+struct LaneInfo;
 
 // The lower bounds of rows 2-10 and the bound that closes the search (lb).
 inline constexpr std::int32_t kBreakTable[10] = {500,   1000,  2000,  5000,  10000,
@@ -28,6 +29,10 @@ void ComputeLinehaul(AppState& state, std::uint8_t mode);
 // The row the shipment is charged at: the candidate with the lowest net
 // (ties keep the lower row), or 0 when the minimum charge is lower still.
 std::uint8_t BestBreakIndex(const AppState& state);
+
+// The class a line of that class is rated at on the lane: classes 50 to 70
+// a little higher (51, 56, 61, 66, 70.5), except on grid "080".
+float SubstitutedClass(const LaneInfo& lane, float cls);
 
 // The lowest rated class among the first lineCount lines, without the
 // low-class substitution. Throws DbError for a class text that is no number.

@@ -21,6 +21,7 @@
 #include "quotes/BrowserPages.h"
 #include "quotes/windows/frmBrowser.h"
 #include "support/AppFolder.h"
+#include "support/SampleTariff.h"
 #include "support/TempDir.h"
 #include "support/windows/ScriptedDialogs.h"
 
@@ -156,6 +157,24 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(m_dialogs.systemMessages.empty());
         QCOMPARE(m_dialogs.unexpected, 0);
+    }
+
+    // The sample tariff's settings point at the bundled carrier pages.
+    void bundledPagesOfTheSampleTariff_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("home") << 0 << "Halvorn Freight - LTL Freight Across North America";
+        QTest::newRow("fuel surcharge") << 1 << "Halvorn Freight - Fuel Surcharge";
+        QTest::newRow("exchange rate") << 2 << "Halvorn Freight - Currency Exchange Rates";
+    }
+    void bundledPagesOfTheSampleTariff() {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        tw::test::SampleTariff sample;
+        sample.state().mainWindow.BrowserPage = static_cast<std::uint8_t>(page);
+        tw::frmBrowser window(sample.state(), m_dialogs);
+        window.show();
+        QTRY_COMPARE(window.windowTitle(), title);
     }
 
     void cleanupTestCase() { tw::CloseTariffDatabase(*m_state); }
