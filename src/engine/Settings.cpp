@@ -38,27 +38,41 @@ std::string ReadFirstLine(const std::string& path) {
     return line;
 }
 
+namespace {
+
+struct CachedKey {
+    std::string SettingsCache::*field;
+    const char* key;
+    const char* defaultValue;
+};
+
+// The floors and default discounts, in the order they are read.
+const CachedKey kFloorsAndDiscounts[] = {
+    {&SettingsCache::FloorPmdInter, "FLOOR_pmdinter", "00.00"},
+    {&SettingsCache::FloorPmdIntra, "FLOOR_pmdintra", "00.00"},
+    {&SettingsCache::FloorPltInter, "FLOOR_pltinter", "00.00"},
+    {&SettingsCache::FloorPltIntra, "FLOOR_pltintra", "00.00"},
+    {&SettingsCache::FloorPkrCalif, "FLOOR_pkrcalif", "00.00"},
+    {&SettingsCache::FloorPkrInter, "FLOOR_pkrinter", "00.00"},
+    {&SettingsCache::FloorPkrIntra, "FLOOR_pkrintra", "00.00"},
+    {&SettingsCache::FloorCanadaUs, "FLOOR_canadaus", "00.00"},
+    {&SettingsCache::FloorBcUs, "FLOOR_bcus", "00.00"},
+    {&SettingsCache::FloorYtntUs, "FLOOR_YTNT_us", "00.00"},
+    {&SettingsCache::FloorPnqIntra, "FLOOR_pnqintra", "00.00"},
+    {&SettingsCache::FloorFlaKeys, "FLOOR_flakeys", "00.00"},
+    {&SettingsCache::FloorJointLine, "FLOOR_jointline", "00.00"},
+    {&SettingsCache::DiscUsaDefault, "DISC_USADefault", "00.0"},
+    {&SettingsCache::DiscCanadaUs, "DISC_Canada_US", "00.0"},
+    {&SettingsCache::DiscUsaCanada, "DISC_USA_Canada", "00.0"},
+    {&SettingsCache::DiscCanadaDefault, "DISC_CanadaDefault", "00.0"},
+};
+
+}  // namespace
+
 void LoadSettings(AppState& state) {
     SettingsCache& s = state.settings;
-    const std::string floor = "00.00";
-    s.FloorPmdInter = GetConfigValue(state, "FLOOR_pmdinter", floor);
-    s.FloorPmdIntra = GetConfigValue(state, "FLOOR_pmdintra", floor);
-    s.FloorPltInter = GetConfigValue(state, "FLOOR_pltinter", floor);
-    s.FloorPltIntra = GetConfigValue(state, "FLOOR_pltintra", floor);
-    s.FloorPkrCalif = GetConfigValue(state, "FLOOR_pkrcalif", floor);
-    s.FloorPkrInter = GetConfigValue(state, "FLOOR_pkrinter", floor);
-    s.FloorPkrIntra = GetConfigValue(state, "FLOOR_pkrintra", floor);
-    s.FloorCanadaUs = GetConfigValue(state, "FLOOR_canadaus", floor);
-    s.FloorBcUs = GetConfigValue(state, "FLOOR_bcus", floor);
-    s.FloorYtntUs = GetConfigValue(state, "FLOOR_YTNT_us", floor);
-    s.FloorPnqIntra = GetConfigValue(state, "FLOOR_pnqintra", floor);
-    s.FloorFlaKeys = GetConfigValue(state, "FLOOR_flakeys", floor);
-    s.FloorJointLine = GetConfigValue(state, "FLOOR_jointline", floor);
-    const std::string discount = "00.0";
-    s.DiscUsaDefault = GetConfigValue(state, "DISC_USADefault", discount);
-    s.DiscCanadaUs = GetConfigValue(state, "DISC_Canada_US", discount);
-    s.DiscUsaCanada = GetConfigValue(state, "DISC_USA_Canada", discount);
-    s.DiscCanadaDefault = GetConfigValue(state, "DISC_CanadaDefault", discount);
+    for (const CachedKey& k : kFloorsAndDiscounts)
+        s.*k.field = GetConfigValue(state, k.key, k.defaultValue);
     s.EffectiveDate = ReadFirstLine(AppPath(state) + "data/effdate.dat");
     s.DefaultDensity = GetConfigValue(state, "DC_density", "9.9");
     s.GuaranteedPct =
