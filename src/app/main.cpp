@@ -1,7 +1,42 @@
+// The program starts in its main window and ends when that window closes.
+
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "engine/AppState.h"
+#include "platform/widgets/DialogSeam.h"
+#include "quotes/windows/Form3.h"
+
+namespace {
+
+// An environment setting, or the fallback when it is unset or empty.
+QString setting(const char* name, const QString& fallback) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+QString defaultAppDir() {
+#ifdef TW_APP_DIR
+    if (QDir(TW_APP_DIR).exists()) return TW_APP_DIR;
+#endif
+    return QCoreApplication::applicationDirPath();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("Tollwise");
-    return 0;
+    QString appDir = setting("TOLLWISE_APP_DIR", defaultAppDir());
+    if (!appDir.endsWith('/')) appDir += '/';
+    const QString dataDir = setting(
+        "TOLLWISE_DATA_DIR", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QDir().mkpath(dataDir);
+
+    tw::AppState state(tw::AppPaths{appDir.toStdString(), dataDir.toStdString()});
+    tw::DialogSeam dialogs;
+    tw::Form3 mainWindow(state, dialogs);
+    mainWindow.show();
+    return app.exec();
 }

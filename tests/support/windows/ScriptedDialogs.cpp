@@ -1,11 +1,13 @@
 #include "support/windows/ScriptedDialogs.h"
 
+#include <QDebug>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 namespace tw::test {
 
@@ -37,6 +39,8 @@ void ScriptedDialogs::expectKey(char key) {
 int ScriptedDialogs::exec(QDialog& dialog) {
     shown.push_back(
         {dialog.objectName(), labelText(dialog, "xlblTitle"), labelText(dialog, "lblMssg1")});
+    if (qEnvironmentVariableIsSet("TW_TRACE_DIALOGS"))
+        fprintf(stderr, "dialog: %s\n", qPrintable(shown.back().text));
     QPointer<QDialog> guard(&dialog);
     Action action;
     if (!m_actions.empty()) {

@@ -1,0 +1,162 @@
+#pragma once
+// The main window: the program starts in it and ends when it closes. Its
+// entry area takes the shipment (origin, destination, five commodity lines,
+// the ocean volume and the Hawaii options); its tool column of label
+// buttons opens the other windows, and "Rate this shipment" checks the
+// entries before the shipment is rated.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/EntryView.h"
+#include "engine/windows/WindowPrompter.h"
+#include "quotes/RateChecks.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTimer;
+
+namespace Ui {
+class Form3;
+}
+
+namespace tw {
+
+struct AppState;
+class ClickableLabel;
+class DialogSeam;
+
+class Form3 : public QWidget, public EntryView {
+    Q_OBJECT
+public:
+    Form3(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
+    ~Form3() override;
+
+    // Whether the start-up chain ran to its end; after a failure only Exit
+    // works.
+    bool startedUp() const { return m_startedUp; }
+    // Runs each time the window becomes the program's active window: at
+    // first show and when a window opened from it closes.
+    void Form_Activate();
+
+    // Commands, also reachable by the keyboard.
+    void lblRate_Click();
+    void lblExit_Click();
+
+    // The menu groups (0 customize, 1 rules tariff, 2 help).
+    void ShowMenuGroup(int group, bool show);
+    // Switches the five lines to density entry (Canadian domestic lanes) or
+    // back to class entry; the other kind's values are kept.
+    void ShowDensityEntry();
+    void ShowClassEntry();
+
+    const std::string& hoveredLabel() const { return m_hoveredLabel; }
+
+    // What the engine's city search reads and writes of the entry area.
+    std::string pointBoxText(std::uint8_t pointFlag) const override;
+    void setPointBoxText(std::uint8_t pointFlag, const std::string& text) override;
+    void setCityStateLabel(std::uint8_t pointFlag, const std::string& text) override;
+    void showCityPickList(const std::vector<std::string>& entries) override;
+    void clearCityPickList() override;
+    std::string classBoxText(int box) const override;
+    void focusPointBox(std::uint8_t pointFlag) override;
+    void focusFirstWeight() override;
+    void setBusy(bool busy) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Unload();
+    void applyColours();
+    void fillClassCombos();
+    void disableAllButExit();
+    void fillAccessorialList();
+    void connectMenuLabels();
+    void connectEntryArea();
+
+    // Hover and background.
+    void hoverLabel(ClickableLabel* label, bool ignoredWhileBusy, bool nameTest, bool hidesHelpDesk,
+                    int group);
+    void backgroundHover(const char* hovered);
+
+    // Menu commands.
+    void runGuarded(const std::function<void()>& action);
+    void lblOrigin_DblClick();
+    void lblContactDrelin_Click();
+    void lblPony_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void lblApplyAccessorials_Click();
+    void Timer1_Timer();
+    void lblClickHere_Click();
+
+    // Entry area.
+    bool entryKeyPress(QObject* watched, QKeyEvent* event);
+    void focusIn(QObject* watched);
+    void focusOut(QObject* watched);
+    void txtozip_LostFocus();
+    void txtdzip_LostFocus();
+    void cmbclass_LostFocus(int line);
+    void txtweight_GotFocus(int line);
+    void originLaneStep();
+    void destLaneStep();
+    void serviceStandardStep();
+    void selectBoxText(QLineEdit* box);
+    void hideOffshoreEntry();
+    int lineOf(QObject* watched, const std::array<QWidget*, kEntryLines>& boxes) const;
+
+    // Rate command.
+    void saveAccessorialPicks();
+    void foldAccessorialList();
+    void refuse(const RateRefusal& refusal);
+    EntryTexts weightTexts() const;
+    EntryTexts densityTexts() const;
+
+    // City pick list.
+    void lstCities_Click();
+    void lstCities_LostFocus();
+    void takeCityPick(bool byClick);
+    void hideCityPickList();
+    bool pickedOriginServed();
+    // Alaska, Hawaii and Puerto Rico destinations: the offshore set-up and
+    // the entry controls it calls for. False when the destination is
+    // refused (the check or pick ends there).
+    bool setUpOffshoreDestination(bool typedAsCity, bool withComma);
+    bool pickOffshoreDestination(bool byClick);
+    void showOceanEntry();
+
+    int message(const std::string& text, int style, const std::string& title);
+    // Runs a handler; broken tariff data it meets is shown as an error and
+    // ends the handler, never the program.
+    void guarded(const std::function<void()>& handler);
+
+    AppState& m_state;
+    DialogSeam& m_dialogs;
+    WindowPrompter m_prompter;
+    std::unique_ptr<Ui::Form3> m_ui;
+    bool m_startedUp = false;
+    bool m_activatedOnce = false;
+    bool m_closing = false;
+    bool m_inCityPick = false;
+    std::string m_hoveredLabel = "nothing";
+    QTimer* m_timer1;
+    std::array<QLineEdit*, kEntryLines> m_weight{};
+    std::array<QComboBox*, kEntryLines> m_class{};
+    std::array<QLineEdit*, kEntryLines> m_density{};
+    std::array<QLabel*, kEntryLines> m_classHeading{};
+    std::array<QLabel*, kEntryLines> m_pcf{};
+    std::array<QCheckBox*, 4> m_hawaiiOptions{};
+};
+
+}  // namespace tw

@@ -1,0 +1,147 @@
+// The Rate command: it checks the entries in a fixed order and stops at the
+// first refusal; then the shipment goes to rating. Also the main window's
+// accessorial list, whose picks the command saves.
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "engine/AppState.h"
+#include "engine/Lanes.h"
+#include "engine/Points.h"
+#include "engine/ServiceAreas.h"
+#include "platform/numtext/NumText.h"
+#include "quotes/ServiceStandard.h"
+#include "quotes/windows/Form3.h"
+#include "ui_Form3.h"
+
+namespace tw {
+
+namespace {
+
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The pick flag of the main window a service name stands for, if any.
+bool* pickFlag(AppState& state, const std::string& name, bool picked) {
+    AccessorialPicks& picks = state.mainPicks;
+    if (startsWith(name, "Liftgate")) return &picks.Liftgate;
+    if (startsWith(name, "Halvorn")) return &picks.Guaranteed;
+    if (startsWith(name, "Hazardous")) return &picks.Hazardous;
+    // Inside and residential delivery are only ever cleared here.
+    if (!picked && startsWith(name, "Inside")) return &picks.InsideDelivery;
+    if (!picked && startsWith(name, "Residential")) return &picks.Residential;
+    return nullptr;
+}
+
+}  // namespace
+
+void Form3::fillAccessorialList() {
+    TableCursor& services = *m_state.db().rsAccessorialList;
+    QListWidget* list = m_ui->lstAccessorials;
+    for (services.moveFirst(); !services.eof(); services.moveNext()) {
+        const std::string name = services.text("Name");
+        if (startsWith(name, "HCDR")) continue;  // applied by the tariff, never picked
+        const bool picked = services.integer("apply") == 1;
+        auto* item = new QListWidgetItem(QString::fromStdString(name), list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(picked ? Qt::Checked : Qt::Unchecked);
+        if (bool* flag = pickFlag(m_state, name, picked)) *flag = picked;
+    }
+}
+
+void Form3::saveAccessorialPicks() {
+    TableCursor& services = *m_state.db().rsAccessorials;
+    QListWidget* list = m_ui->lstAccessorials;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (!services.seek("byname", {item->text().toStdString()})) continue;
+        services.edit();
+        services.set("apply", std::int64_t{item->checkState() == Qt::Checked ? 1 : 0});
+        services.update();
+    }
+}
+
+EntryTexts Form3::weightTexts() const {
+    EntryTexts texts;
+    for (int i = 0; i < kEntryLines; ++i) texts[i] = m_weight[i]->text().toStdString();
+    return texts;
+}
+
+EntryTexts Form3::densityTexts() const {
+    EntryTexts texts;
+    for (int i = 0; i < kEntryLines; ++i) texts[i] = m_density[i]->text().toStdString();
+    return texts;
+}
+
+void Form3::refuse(const RateRefusal& refusal) {
+    if (!refusal.text.empty()) message(refusal.text, kStyleOk, refusal.title);
+    const auto line = static_cast<std::size_t>(refusal.line);
+    switch (refusal.focus) {
+        case EntryFocus::Unchanged:
+            break;
+        case EntryFocus::Origin:
+            m_ui->txtozip->setFocus(Qt::OtherFocusReason);
+            break;
+        case EntryFocus::Dest:
+            m_ui->txtdzip->setFocus(Qt::OtherFocusReason);
+            break;
+        case EntryFocus::Weight:
+            m_weight[line]->setFocus(Qt::OtherFocusReason);
+            break;
+        case EntryFocus::Density:
+            m_density[line]->setFocus(Qt::OtherFocusReason);
+            break;
+        case EntryFocus::OceanVolume:
+            showOceanEntry();
+            m_ui->txtOceanDensity->setFocus(Qt::OtherFocusReason);
+            break;
+    }
+}
+
+void Form3::lblRate_Click() {
+    if (m_state.mainWindow.LookupBusy) return;
+    guarded([this] {
+        AppState& s = m_state;
+        txtozip_LostFocus();
+        // A search the origin check started may now wait for its pick.
+        if (s.mainWindow.LookupBusy) return;
+        saveAccessorialPicks();
+        foldAccessorialList();
+        const ShipmentPoint& origin = s.rating.Origin;
+        const ShipmentPoint& dest = s.rating.Dest;
+        const OffshoreState& offshore = s.rating.Offshore;
+        if (auto r = CheckPointsChosen(origin.Country, dest.Country)) return refuse(*r);
+        const bool direct =
+            s.mainPicks.Guaranteed && NeitherZipInIndPts(s, origin.PostalCode, dest.PostalCode);
+        if (auto r = CheckGuaranteedService(s.mainPicks.Guaranteed, origin.PostalCode,
+                                            dest.PostalCode, direct)) {
+            return refuse(*r);
+        }
+        const std::string rateBase =
+            ReadRateBase(s, LaneRecordNumber(origin.GridIndex, dest.GridIndex));
+        s.rating.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(rateBase));
+        if (auto r = CheckLaneServed(s.rating.Lane.RateBase, s.settings.EffectiveDate))
+            return refuse(*r);
+        const EntryTexts weights = weightTexts();
+        if (auto r = CheckCommodityLines(weights, densityTexts(), IsCanadaDomestic(s)))
+            return refuse(*r);
+        for (int i = 0; i < kEntryLines; ++i) s.rating.Lines[i].Weight = weights[i];
+        const bool offshoreDest = IsOffshoreZip(s, offshore.BeyondZip);
+        if (auto r = CheckOceanVolume(offshoreDest, offshore.StateCode,
+                                      m_ui->txtOceanDensity->text().toStdString())) {
+            return refuse(*r);
+        }
+        if (origin.Country + dest.Country < kCountryNotChosen) {
+            s.rating.Lane.ServiceDays = GetServiceDays(
+                s, origin.PostalCode, offshoreDest ? offshore.BeyondZip : dest.PostalCode);
+            m_ui->lblService->setText(
+                QString::fromStdString(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
+        }
+        // The shipment passed every check. Rating it and showing the quote
+        // window follow here once that window is part of the program.
+        m_ui->txtozip->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+}  // namespace tw

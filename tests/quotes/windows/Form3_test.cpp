@@ -1,0 +1,308 @@
+// The main window driven as a clerk drives it, on a small made-up tariff:
+// start-up, the point boxes, the city pick list, the Rate command's
+// refusals, the menu labels, the default origin and Exit.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "engine/windows/LabelHover.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "support/windows/MainWindowFixture.h"
+
+using tw::test::MainWindowFixture;
+
+class Form3Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpShowsDateAndSavedClasses() {
+        MainWindowFixture f;
+        QCOMPARE(f.window().windowTitle(),
+                 QString("Halvorn Tollwise2008 -- rates effective January 7, 2008"));
+        const char* expected[] = {"70", "100", "100", "100", "85"};
+        for (int i = 0; i < 5; ++i) {
+            const auto name = QByteArray("cmbclass_") + QByteArray::number(i);
+            QCOMPARE(f.find<QComboBox>(name)->currentText(), QString(expected[i]));
+            QCOMPARE(f.find<QComboBox>(name)->count(), 18);
+        }
+        QCOMPARE(int(f.state().rating.Origin.Country), 99);
+        QCOMPARE(int(f.state().rating.Dest.Country), 99);
+        QVERIFY(!f.find<tw::ClickableLabel>("lblCdnEXC")->isVisible());
+        QCOMPARE(f.dialogs.systemMessages.size(), std::size_t{0});
+    }
+
+    void zipAndTabShowCityAndServiceStandard() {
+        MainWindowFixture f;
+        f.typeInto("txtozip", "60601");
+        f.tab();
+        QCOMPARE(f.find<QLabel>("lblOrigCityState")->text(), QString("CHICAGO, IL"));
+        QCOMPARE(f.focused(), QString("txtdzip"));
+        f.typeInto("txtdzip", "10001");
+        f.tab();
+        QCOMPARE(f.find<QLabel>("lblDestCityState")->text(), QString("NEW YORK, NY"));
+        QCOMPARE(f.find<QLabel>("lblService")->text(),
+                 QString::fromUtf8("Halvorn Freight Service Standard: \u00BB2 Days"));
+        QCOMPARE(int(f.state().rating.Origin.Country), 0);
+        QCOMPARE(int(f.state().rating.Dest.Country), 0);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+    }
+
+    void unknownOriginIsRefused() {
+        MainWindowFixture f;
+        f.dialogs.expectKey('\r');
+        f.typeInto("txtozip", "55555");
+        f.tab();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text, QString("Origin was not verified.  Please try again."));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Data Entry Error"));
+        QCOMPARE(f.focused(), QString("txtozip"));
+        QCOMPARE(int(f.state().rating.Origin.Country), 99);
+    }
+
+    void offshoreOriginIsRefused() {
+        MainWindowFixture f;
+        f.dialogs.expectKey('\r');
+        f.typeInto("txtozip", "99501");
+        f.tab();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QString("Contact your HALVORN representative about outbound service from "
+                         "Alaska."));
+        QCOMPARE(f.dialogs.shown[0].title, QString("HALVORN Service"));
+        QCOMPARE(f.find<QLineEdit>("txtozip")->text(), QString());
+        QCOMPARE(f.focused(), QString("txtozip"));
+    }
+
+    void cityWithSeveralPlacesIsPicked() {
+        MainWindowFixture f;
+        f.typeInto("txtozip", "60601");
+        f.tab();
+        f.typeInto("txtdzip", "springfield");
+        f.tab();
+        auto* list = f.find<QListWidget>("lstCities");
+        QVERIFY(list->isVisible());
+        QVERIFY(f.find<QLabel>("lblChooseCity")->isVisible());
+        QCOMPARE(list->count(), 2);
+        QVERIFY(f.state().mainWindow.LookupBusy);
+        QCOMPARE(f.focused(), QString("lstCities"));
+        // The commands wait for the pick.
+        f.click("lblRate");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+        QVERIFY(list->isVisible());
+
+        const QList<QListWidgetItem*> ma = list->findItems("SPRINGFIELD, MA", Qt::MatchExactly);
+        QCOMPARE(ma.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(ma[0]).center());
+        QApplication::processEvents();
+        QCOMPARE(f.find<QLineEdit>("txtdzip")->text(), QString("SPRINGFIELD, MA"));
+        QCOMPARE(f.find<QLabel>("lblDestCityState")->text(), QString("SPRINGFIELD, MA"));
+        QVERIFY(!list->isVisible());
+        QVERIFY(!f.state().mainWindow.LookupBusy);
+        QCOMPARE(int(f.state().rating.Dest.Country), 0);
+        QCOMPARE(f.state().rating.Dest.PostalCode, std::string("01101"));
+        QCOMPARE(f.focused(), QString("txtweight_0"));
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+    }
+
+    void leavingPickListWithoutPickIsRefused() {
+        MainWindowFixture f;
+        f.typeInto("txtozip", "springfield");
+        f.tab();  // the search offers the list
+        QVERIFY(f.find<QListWidget>("lstCities")->isVisible());
+        f.dialogs.expectKey('\r');
+        f.tab();  // leaving it with nothing picked
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QString("Origin was not verified. Choose a city.  Please try again."));
+        QCOMPARE(f.focused(), QString("lstCities"));
+        QVERIFY(f.state().mainWindow.LookupBusy);
+    }
+
+    void rateRefusals_data() {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QStringList>("weights");
+        QTest::addColumn<QStringList>("densities");
+        QTest::addColumn<bool>("guaranteed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        const QString entry = "Data Entry Error";
+        QTest::newRow("no weight") << "60601"
+                                   << "62701" << QStringList{} << QStringList{} << false
+                                   << "No commodity weight entered." << entry << "txtweight_0";
+        QTest::newRow("gap in the lines")
+            << "60601"
+            << "62701" << QStringList{"100", "", "200"} << QStringList{} << false
+            << "The commodity on line  2 is missing a weight value.  Please correct the problem."
+            << entry << "txtweight_1";
+        QTest::newRow("bad weight")
+            << "60601"
+            << "62701" << QStringList{"100", "12.5"} << QStringList{} << false
+            << "The commodity on line  2 has an invalid weight value.  Please correct the "
+               "problem."
+            << entry << "txtweight_1";
+        QTest::newRow("no density on a Canadian lane")
+            << "M5V 2T6"
+            << "h2x 1y4" << QStringList{"100", "200"} << QStringList{"10"} << false
+            << "The commodity on line  2 is missing a density value.  Please correct the "
+               "problem."
+            << entry << "txtDensity_1";
+        QTest::newRow("guaranteed to an indirect point")
+            << "60601"
+            << "10001" << QStringList{"100"} << QStringList{} << true
+            << "Cannot Guarantee, not direct points  "
+            << "Service not Available"
+            << "";
+        QTest::newRow("unserved lane")
+            << "60601"
+            << "30301" << QStringList{"100"} << QStringList{} << false
+            << "As of January 7, 2008 HALVORN does not service this lane.  Please contact your "
+               "Service Center."
+            << "No Service"
+            << "txtozip";
+    }
+    void rateRefusals() {
+        QFETCH(QString, origin);
+        QFETCH(QString, dest);
+        QFETCH(QStringList, weights);
+        QFETCH(QStringList, densities);
+        QFETCH(bool, guaranteed);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+        MainWindowFixture f({}, {guaranteed ? "INSERT INTO accessorials (Name, apply) VALUES "
+                                              "('Halvorn GUARANTEED!',1)"
+                                            : "SELECT 1"});
+        f.enterLane(origin, dest);
+        for (int i = 0; i < weights.size(); ++i)
+            f.typeInto(QByteArray("txtweight_" + QByteArray::number(i)), weights[i]);
+        for (int i = 0; i < densities.size(); ++i)
+            f.typeInto(QByteArray("txtDensity_" + QByteArray::number(i)), densities[i]);
+        QWidget* before = QApplication::focusWidget();
+        f.dialogs.expectKey('\r');
+        f.click("lblRate");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text, text);
+        QCOMPARE(f.dialogs.shown[0].title, title);
+        QCOMPARE(f.focused(), focus.isEmpty() ? before->objectName() : focus);
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // A Hawaii or Puerto Rico destination needs the ocean volume, which the
+    // density calculator can work out.
+    void oceanVolumeRefusalAndCalculator() {
+        MainWindowFixture f({}, {"INSERT INTO us_cities VALUES ('96813','HONOLULU','HI')"});
+        f.enterLane("60601", "62701");
+        f.typeInto("txtweight_0", "500");
+        f.state().rating.Offshore.BeyondZip = "96813";  // what the offshore set-up leaves
+        f.dialogs.expectKey('\r');
+        QTest::keyClick(f.find<QLineEdit>("txtweight_0"), Qt::Key_Alt);  // Alt rates too
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QString("You must specify a density value for ocean-going shipments."));
+        QCOMPARE(f.focused(), QString("txtOceanDensity"));
+        QVERIFY(f.find<tw::ClickableLabel>("lblClickHere")->isVisible());
+
+        f.dialogs.expect([](QDialog& calculator) {
+            for (auto [box, text] : {std::pair{"txtH", "48"}, {"txtW", "4x0"}, {"txtD", "48"}}) {
+                auto* edit = calculator.findChild<QLineEdit*>(box);
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, text);  // the letter is dropped
+            }
+            QTest::keyClick(&calculator, Qt::Key_Escape);  // no way out but Done
+            QTest::mouseClick(calculator.findChild<tw::ClickableLabel*>("lblYes"), Qt::LeftButton);
+        });
+        f.click("lblClickHere");
+        // 40/12 x 48/12 x 48/12 = 53.33333 cubic feet.
+        QCOMPARE(f.find<QLineEdit>("txtOceanDensity")->text(), QString("53.33333"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void hoverFoldsGroupsOutAndBackgroundIn() {
+        MainWindowFixture f;
+        auto* customize = f.find<tw::ClickableLabel>("lblCustomize");
+        QTest::mouseMove(customize);
+        QApplication::processEvents();
+        QVERIFY(f.find<tw::ClickableLabel>("lblCdnEXC")->isVisible());
+        QVERIFY(!f.find<tw::ClickableLabel>("lblAbout")->isVisible());
+        QCOMPARE(tw::LabelColor(*customize), QColor(Qt::white));
+        QCOMPARE(f.window().hoveredLabel(), std::string("lblCustomize"));
+        QTest::mouseMove(&f.window(), QPoint(700, 60));
+        QApplication::processEvents();
+        QVERIFY(!f.find<tw::ClickableLabel>("lblCdnEXC")->isVisible());
+        QCOMPARE(tw::LabelColor(*customize), QColor(Qt::black));
+        QCOMPARE(f.window().hoveredLabel(), std::string(""));
+    }
+
+    void defaultOriginDoubleClickSaves() {
+        MainWindowFixture f;
+        f.typeInto("txtozip", "60601");
+        f.dialogs.expectKey('\r');
+        QTest::mouseDClick(f.find<tw::ClickableLabel>("lblOrigin"), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QString("60601 will be saved as the default origin ZIP/Postal code"));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Saved"));
+        QCOMPARE(f.config("DC_origin"), std::string("60601"));
+    }
+
+    // A saved default origin fills the origin box at start-up.
+    void savedOriginIsLookedUpAtStart() {
+        MainWindowFixture f({}, {"UPDATE tblConfig SET valuef='60601, CHICAGO' WHERE "
+                                 "keyf='DC_origin'"});
+        QCOMPARE(f.find<QLineEdit>("txtozip")->text(), QString("60601"));
+        QCOMPARE(f.find<QLabel>("lblOrigCityState")->text(), QString("CHICAGO, IL"));
+        QCOMPARE(int(f.state().rating.Origin.Country), 0);
+        QCOMPARE(f.focused(), QString("txtdzip"));
+    }
+
+    void exitAsksAndNoKeepsTheWindow() {
+        MainWindowFixture f;
+        f.dialogs.expectKey('N');
+        f.click("lblExit");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text, QString("Are you sure you want to exit Tollwise2008?"));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Exit Tollwise"));
+        QVERIFY(f.window().isVisible());
+        QVERIFY(!f.state().mainWindow.ChildWindowOpen);
+
+        f.find<QComboBox>("cmbclass_2")->setCurrentText("92.5");
+        f.dialogs.expectKey('Y');
+        f.click("lblExit");
+        QVERIFY(!f.window().isVisible());
+        QCOMPARE(f.config("DC_defclass2"), std::string("92.5"));
+        QCOMPARE(f.config("DC_defclass4"), std::string("85"));
+    }
+
+    void failedStartUpLeavesOnlyExit() {
+        tw::test::AppFolderOptions broken;
+        broken.leaveOutTables = {"tblConfig"};
+        MainWindowFixture f(broken);
+        QCOMPARE(f.dialogs.systemMessages.size(), std::size_t{1});
+        QVERIFY(f.dialogs.systemMessages[0].text.startsWith("3078\n"));
+        QVERIFY(f.dialogs.systemMessages[0].text.contains("tblConfig"));
+        QCOMPARE(f.window().windowTitle(), QString("Tollwise2008"));
+        QVERIFY(!f.find<QLineEdit>("txtozip")->isEnabled());
+        QVERIFY(!f.find<tw::ClickableLabel>("lblRate")->isEnabled());
+        QVERIFY(!f.find<tw::ClickableLabel>("lblCustomize")->isEnabled());
+        QVERIFY(f.find<tw::ClickableLabel>("lblExit")->isEnabled());
+        f.click("lblRate");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+        f.dialogs.expectKey('Y');
+        f.click("lblExit");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QVERIFY(!f.window().isVisible());
+    }
+};
+
+QTEST_MAIN(Form3Test)
+#include "Form3_test.moc"
