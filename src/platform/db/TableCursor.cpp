@@ -23,6 +23,9 @@ TableCursor::TableCursor(Database& db, const TableDef& table, std::string_view i
 
 void TableCursor::setIndex(std::string_view index) {
     const IndexDef* def = m_table->findIndex(index);
+    // Reselecting the index in use needs no second look at the schema; every
+    // seek selects its index, and ratings seek many times.
+    if (def != nullptr && def == m_index) return;
     if (def == nullptr || !m_db.indexExists(SqliteIndexName(*m_table, *def))) {
         throw DbError(kErrIndexNotFound, "'" + std::string(index) + "' is not an index in table '" +
                                              m_table->name + "'.");
