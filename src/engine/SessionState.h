@@ -3,6 +3,8 @@
 // lading that other code reads or sets.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace tw {
 
@@ -30,6 +32,8 @@ struct QuoteState {
     float HomelandFee = 0;
     float IslandFee = 0;
     bool DiscountChangeRequested = false;
+    std::string Marquee;                // text last put into an offer line
+    std::optional<float> CodAmount;     // the C.O.D. amount last entered
 };
 
 // Services picked on one window (the main window and the quote window each

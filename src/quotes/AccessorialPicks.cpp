@@ -1,0 +1,167 @@
+#include "quotes/AccessorialPicks.h"
+
+#include "engine/AppState.h"
+#include "platform/db/DbError.h"
+#include "engine/Points.h"
+#include "engine/Prompter.h"
+#include "engine/ServiceAreas.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kRefusalTitle = "Service not Available";
+const std::string kFiveBlanks = "     ";
+
+TableCursor& accessorials(AppState& state) { return *state.db().rsAccessorials; }
+
+// Positions the cursor on the row of the name and starts editing it.
+void editRow(AppState& state, const std::string& name) {
+    TableCursor& acc = accessorials(state);
+    if (!acc.seek("byname", {Value{name}}))
+        throw DbError(kErrNoCurrentRecord, "accessorials has no row \"" + name + "\"");
+    acc.edit();
+}
+
+void setFlag(AppState& state, const char* column, bool on) {
+    accessorials(state).set(column, Value{std::int64_t{on ? 1 : 0}});
+}
+
+// The C.O.D. amount is asked again when the first entry (the C.O.D.
+// service) is picked while it is not a standing pick.
+void firstEntryRule(AppState& state, const std::string& firstName, bool firstPicked) {
+    if (!firstPicked) return;
+    TableCursor& acc = accessorials(state);
+    if (acc.seek("byname", {Value{firstName}}) && acc.integer("apply") == 0)
+        state.quote.AskCodAmount = true;
+}
+
+void refuse(Prompter& prompter, const std::string& message) {
+    prompter.ShowMessage(message + " ", kStyleOk, kRefusalTitle);
+}
+
+bool* serviceFlag(AccessorialPicks& p, const std::string& name) {
+    if (name == kGuaranteedName) return &p.Guaranteed;
+    if (name == kLiftgateName) return &p.Liftgate;
+    if (name == kHazardousName) return &p.Hazardous;
+    if (name == kInsideName) return &p.InsideDelivery;
+    if (name == kResidentialName) return &p.Residential;
+    return nullptr;
+}
+
+// The refusal a checked entry of the main window meets, or none.
+std::optional<std::string> mainRefusal(const AccessorialPicks& p, const std::string& name) {
+    if (name == kGuaranteedName) {
+        if (p.Liftgate) return "Cannot Guarantee a Liftgate shipment. ";
+        if (p.Hazardous) return "Cannot Guarantee a Hazardous materials shipment. ";
+    } else if (name == kLiftgateName && p.Guaranteed) {
+        return "Cannot add a Liftgate service to a Guaranteed shipment. ";
+    } else if (name == kHazardousName && p.Guaranteed) {
+        return "Cannot add Hazardous materials to a Guaranteed shipment. ";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> quoteRefusal(AppState& s, const std::string& name) {
+    const AccessorialPicks& m = s.mainPicks;
+    const AccessorialPicks& w = s.quotePicks;
+    if (name == kGuaranteedName) {
+        if (m.Liftgate || w.Liftgate) return "Cannot Guarantee a Liftgate shipment. ";
+        if (m.Hazardous || w.Hazardous) return "Cannot Guarantee a Hazardous materials shipment. ";
+        const std::string& o = s.rating.Origin.PostalCode;
+        const std::string& d = s.rating.Dest.PostalCode;
+        if (o == kFiveBlanks || d == kFiveBlanks || !NeitherZipInIndPts(s, o, d))
+            return "Cannot Guarantee, not direct points ";
+    } else if (name == kLiftgateName && (m.Guaranteed || w.Guaranteed)) {
+        return "Cannot add a Liftgate to a Guaranteed shipment. ";
+    } else if (name == kHazardousName && (m.Guaranteed || w.Guaranteed)) {
+        return "Cannot add Hazardous materials to a Guaranteed shipment. ";
+    }
+    return std::nullopt;
+}
+
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
+                                         Prompter& prompter) {
+    if (entries.empty()) return std::nullopt;
+    firstEntryRule(state, entries.front().name, entries.front().checked);
+    AccessorialPicks& picks = state.mainPicks;
+    TableCursor& acc = accessorials(state);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const PickEntry& e = entries[i];
+        editRow(state, e.name);
+        bool* flag = serviceFlag(picks, e.name);
+        if (!e.checked) {
+            setFlag(state, "apply", false);
+            if (flag) *flag = false;
+            acc.update();
+            continue;
+        }
+        if (const auto refusal = mainRefusal(picks, e.name)) {
+            *flag = false;
+            setFlag(state, "apply", false);
+            acc.update();
+            refuse(prompter, *refusal);
+            return i;
+        }
+        if (flag) *flag = true;
+        setFlag(state, "apply", true);
+        acc.update();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> QuoteListEntries(AppState& state, Prompter& prompter) {
+    const OffshoreState& off = state.rating.Offshore;
+    if (off.ToAlaska || off.ToHawaii) {
+        prompter.SystemMessage(
+            "You must select ACs from the main the main screen for Alaska and Hawaii.",
+            "Action canceled");
+        return std::nullopt;
+    }
+    const bool offshore = IsOffshoreZip(state, off.BeyondZip);
+    std::vector<std::string> names;
+    TableCursor& acc = accessorials(state);
+    acc.setIndex("byname");
+    for (acc.moveFirst(); !acc.eof(); acc.moveNext()) {
+        const std::string name = acc.text("Name");
+        if (startsWith(name, "HCDR") || (offshore && startsWith(name, "Halvorn"))) continue;
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool QuoteListPick(AppState& state, const std::vector<std::string>& entries, std::size_t picked,
+                   Prompter& prompter) {
+    if (picked >= entries.size()) return false;
+    firstEntryRule(state, entries.front(), picked == 0);
+    const std::string& name = entries[picked];
+    if (const auto refusal = quoteRefusal(state, name)) {
+        refuse(prompter, *refusal);
+        return false;
+    }
+    if (bool* flag = serviceFlag(state.quotePicks, name)) *flag = true;
+    editRow(state, name);
+    setFlag(state, "temp on", true);
+    accessorials(state).update();
+    return true;
+}
+
+void QuoteDone(AppState& state) {
+    TableCursor& acc = accessorials(state);
+    acc.setIndex("byname");
+    for (acc.moveFirst(); !acc.eof(); acc.moveNext()) {
+        acc.edit();
+        setFlag(state, "temp on", false);
+        acc.update();
+    }
+    state.billOfLading.KeepLines = false;
+    state.quotePicks = AccessorialPicks{};
+    state.quote.GuaranteedApplies = false;
+}
+
+}  // namespace tw

@@ -1,0 +1,50 @@
+#pragma once
+// Picking accessorial services. The main window's list holds the standing
+// picks (field apply of table accessorials, charged on every quote); the
+// quote window's list adds a service to the quote on screen only (field
+// "temp on"), until the quote window's Done clears them. Both lists keep the
+// guaranteed service apart from liftgate and hazardous-materials service.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct AppState;
+class Prompter;
+
+// Names with rules of their own.
+inline constexpr const char* kGuaranteedName = "Halvorn GUARANTEED!";
+inline constexpr const char* kLiftgateName = "Liftgate service";
+inline constexpr const char* kHazardousName = "Hazardous materials";
+inline constexpr const char* kInsideName = "Inside pickup and delivery";
+inline constexpr const char* kResidentialName = "Residential delivery";
+
+struct PickEntry {
+    std::string name;
+    bool checked = false;
+};
+
+// The main window's list was clicked: saves apply for every entry and sets
+// the main window's pick flags. A refused entry is reported (the message
+// shown) and returned, so the window unchecks it and ignores the click that
+// unchecking raises; the entries after it are left as they were.
+std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
+                                         Prompter& prompter);
+
+// The entries the quote window's list offers, in name order. Nothing, after
+// the system message, for an Alaska or Hawaii destination.
+std::optional<std::vector<std::string>> QuoteListEntries(AppState& state, Prompter& prompter);
+
+// An entry of the quote window's list was picked. Returns true when the
+// pick was taken ("temp on" saved) and the shipment is to be rated again;
+// false when it was refused with its message.
+bool QuoteListPick(AppState& state, const std::vector<std::string>& entries, std::size_t picked,
+                   Prompter& prompter);
+
+// The quote window's Done: every "temp on" cleared, the quote window's
+// picks and the kept bill lines dropped.
+void QuoteDone(AppState& state);
+
+}  // namespace tw

@@ -1,0 +1,44 @@
+#pragma once
+// What one run of the quote builder works with: the shared state, the sheet
+// it fills, the main window's entries it reads, and the user, who may be
+// asked for a C.O.D. amount or shown a message while the quote is built.
+
+#include <array>
+#include <string>
+
+#include "engine/Prompter.h"
+
+namespace tw {
+
+struct AppState;
+class QuoteSheet;
+
+// The main window's entries as they stood when Rate was pressed.
+struct ShipmentEntries {
+    std::array<std::string, 5> classes;    // cmbclass(0-4), as entered
+    std::array<std::string, 5> densities;  // txtDensity(0-4)
+    std::string oceanCube;                 // txtOceanDensity, cubic feet as typed
+    bool hawaiiOffshoreOnly = false;       // chkHIOffshoreOnly
+    bool hawaiiDockDrop = false;           // chkHawaiiDockDrop
+    bool hawaiiBargeService = false;       // chkHawaiiBargeService
+    bool hawaiiWillCall = false;           // chkHawaiiWillCall
+    std::string destCityLabel;             // lblDestCityState
+};
+
+// The C.O.D. amount dialog; the quote window answers it with frmCOD.
+class CodAmountSource {
+public:
+    virtual ~CodAmountSource() = default;
+    // The amount the user enters, whole dollars (0 when nothing is typed).
+    virtual float AskCodAmount() = 0;
+};
+
+struct QuoteContext {
+    AppState& state;
+    QuoteSheet& sheet;
+    const ShipmentEntries& entries;
+    Prompter& prompter;
+    CodAmountSource& cod;
+};
+
+}  // namespace tw

@@ -1,0 +1,80 @@
+#include "quotes/RateShipment.h"
+
+#include <exception>
+
+#include "engine/AppState.h"
+#include "engine/Discounts.h"
+#include "engine/FakProfile.h"
+#include "engine/Lanes.h"
+#include "engine/Linehaul.h"
+#include "engine/Points.h"
+#include "engine/RateArithmetic.h"
+#include "platform/db/DbError.h"
+#include "platform/numtext/NumText.h"
+#include "quotes/AccessorialPicks.h"
+#include "quotes/QuoteBuilder.h"
+#include "quotes/QuoteSheet.h"
+
+namespace tw {
+namespace {
+
+// The classes the lines are rated at: the class boxes' numbers, or within
+// Canada the classes of the densities typed (an empty density box leaves
+// its line's class as it was).
+void takeLineClasses(AppState& state, const ShipmentEntries& entries) {
+    auto& lines = state.rating.Lines;
+    if (!IsCanadaDomestic(state)) {
+        for (int i = 0; i < 5; ++i)
+            lines[i].RatedClass = DefaultText(LeadingNumber(entries.classes[i]));
+        return;
+    }
+    for (int i = 0; i < 5; ++i)
+        if (!entries.densities[i].empty())
+            lines[i].RatedClass = DensityToClass(state, entries.densities[i]);
+}
+
+}  // namespace
+
+void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
+                   CodAmountSource& cod, QuoteSheet& sheet) {
+    RatingContext& rc = state.rating;
+    rc.Taxes = CanadianTaxes{};
+    if (!state.billOfLading.KeepLines) takeLineClasses(state, entries);
+    state.billOfLading.KeepLines = false;
+    ApplyFAKProfile(state, entries.classes);
+    LoadRateGrid(state, rc.Lane.RateBase);
+    SetLaneFlags(state);
+    rc.Totals.FloorApplied = false;
+    LoadShipmentDiscounts(state);
+    rc.Totals.RunningCharge = 0;
+    ComputeLinehaul(state, 0);
+
+    QuoteContext q{state, sheet, entries, prompter, cod};
+    LoadQuoteSheet(q);
+    ShowQuote(q, 0);
+}
+
+void RateShipment(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
+                  QuoteWindowHost& host) {
+    for (;;) {
+        QuoteSheet sheet;
+        try {
+            RateIntoSheet(state, entries, prompter, host, sheet);
+        } catch (const std::exception& e) {
+            prompter.ShowMessage(e.what(), kStyleOk, "Error");
+            return;
+        }
+        switch (host.ShowQuoteWindow(sheet)) {
+            case QuoteOutcome::ReRate:
+                continue;
+            case QuoteOutcome::Done:
+                QuoteDone(state);
+                return;
+            case QuoteOutcome::Discounts:
+                host.ShowDiscountProfiles();
+                return;
+        }
+    }
+}
+
+}  // namespace tw

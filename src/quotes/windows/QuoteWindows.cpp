@@ -1,0 +1,28 @@
+#include "quotes/windows/QuoteWindows.h"
+
+#include "engine/AppPaths.h"
+#include "platform/widgets/DialogSeam.h"
+#include "quotes/windows/frmCOD.h"
+#include "quotes/windows/frmQPO.h"
+
+namespace tw {
+
+QuoteOutcome QuoteWindows::ShowQuoteWindow(QuoteSheet& sheet) {
+    frmQPO window(m_state, sheet, m_prompter, m_dialogs, m_owner);
+    window.setObjectName("frmQPO");
+    if (onQuoteWindow) onQuoteWindow(window);
+    m_dialogs.exec(window);
+    return window.outcome();
+}
+
+float QuoteWindows::AskCodAmount() {
+    frmCOD dialog(QString::fromStdString(AppPath(m_state)), m_owner);
+    m_dialogs.exec(dialog);
+    return dialog.amount();
+}
+
+void QuoteWindows::ShowDiscountProfiles() {
+    if (onDiscountProfiles) onDiscountProfiles();
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+// The windows the rating orchestrator opens from the main window: the quote
+// window, the C.O.D. amount dialog and the discount profiles.
+
+#include <functional>
+
+#include "quotes/RateShipment.h"
+
+class QWidget;
+
+namespace tw {
+
+struct AppState;
+class DialogSeam;
+class frmQPO;
+
+class QuoteWindows : public QuoteWindowHost {
+public:
+    QuoteWindows(AppState& state, Prompter& prompter, DialogSeam& dialogs, QWidget* owner)
+        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_owner(owner) {}
+
+    QuoteOutcome ShowQuoteWindow(QuoteSheet& sheet) override;
+    float AskCodAmount() override;
+    void ShowDiscountProfiles() override;
+
+    // Called with each quote window before it is shown, so that commands
+    // built elsewhere can be connected to it.
+    std::function<void(frmQPO&)> onQuoteWindow;
+    // Opens the customer's discount profiles after the quote closed for them.
+    std::function<void()> onDiscountProfiles;
+
+private:
+    AppState& m_state;
+    Prompter& m_prompter;
+    DialogSeam& m_dialogs;
+    QWidget* m_owner;
+};
+
+}  // namespace tw

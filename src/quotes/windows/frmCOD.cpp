@@ -1,0 +1,67 @@
+#include "quotes/windows/frmCOD.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "engine/windows/LabelHover.h"
+#include "platform/numtext/NumText.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/FingerCursor.h"
+
+namespace tw {
+
+frmCOD::frmCOD(const QString& appDir, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmCOD");
+    setWindowTitle("C. O. D.");
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    setFixedSize(300, 150);
+    setMouseTracking(true);
+    SetWindowFingerCursor(*this, LoadFingerCursor(appDir));
+
+    auto* image = new QLabel(this);
+    image->setObjectName("Image1");
+    image->setGeometry(rect());
+    image->setScaledContents(true);
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* prompt = new QLabel("Enter the C.O.D. amount", this);
+    prompt->setObjectName("Label1");
+    prompt->setGeometry(20, 15, 260, 20);
+    auto* caption = new QLabel("C. O. D.", this);
+    caption->setObjectName("Label2");
+    caption->setGeometry(20, 50, 80, 22);
+
+    // "$" and six optional digits; the blanks show as "_".
+    m_box = new QLineEdit(this);
+    m_box->setObjectName("mskCOD");
+    m_box->setInputMask("$000000;_");
+    m_box->setGeometry(110, 48, 120, 24);
+    m_box->setCursorPosition(1);
+
+    m_done = new ClickableLabel(this);
+    m_done->setObjectName("lblDone");
+    m_done->setText("Done");
+    m_done->setGeometry(120, 100, 60, 24);
+    connect(m_done, &ClickableLabel::clicked, this, &frmCOD::lblDone_Click);
+    connect(m_done, &ClickableLabel::hovered, this,
+            [this] { HighlightLabel(*m_done, *this, kHoverBlue); });
+    m_box->setFocus();
+}
+
+// The amount is the number the six digit places begin with; nothing is
+// checked further.
+void frmCOD::lblDone_Click() {
+    const std::string text = m_box->displayText().toStdString();
+    const std::string places = text.size() > 6 ? text.substr(text.size() - 6) : text;
+    m_amount = static_cast<float>(LeadingNumber(places));
+    accept();
+}
+
+void frmCOD::mouseMoveEvent(QMouseEvent* event) {
+    SetWindowArrowCursor(*this);
+    ResetLabelColors(*this, kHoverBlue);
+    QDialog::mouseMoveEvent(event);
+}
+
+}  // namespace tw

@@ -1,0 +1,33 @@
+#pragma once
+// The C.O.D. amount dialog, asked while the quote charges the C.O.D.
+// service: whole dollars up to 999999.
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace tw {
+
+class ClickableLabel;
+
+class frmCOD : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCOD(const QString& appDir, QWidget* parent = nullptr);
+
+    // The amount Done read from the box; 0 until Done.
+    float amount() const { return m_amount; }
+    QLineEdit& mskCOD() const { return *m_box; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void lblDone_Click();
+
+    QLineEdit* m_box = nullptr;
+    ClickableLabel* m_done = nullptr;
+    float m_amount = 0;
+};
+
+}  // namespace tw
