@@ -7,6 +7,7 @@
 #include "platform/numtext/NumText.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include <QPixmap>
 
 namespace tw {
 
@@ -23,6 +24,7 @@ frmCOD::frmCOD(const QString& appDir, QWidget* parent) : QDialog(parent) {
     image->setObjectName("Image1");
     image->setGeometry(rect());
     image->setScaledContents(true);
+    image->setPixmap(QPixmap(appDir + "graphics/truck.png"));
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* prompt = new QLabel("Enter the C.O.D. amount", this);

@@ -97,8 +97,8 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     setMouseTracking(true);
     const QString app = QString::fromStdString(AppPath(state));
     SetWindowFingerCursor(*this, LoadFingerCursor(app));
-    m_ui->Image1->setPixmap(QPixmap(app + "graphics/qpo_panel.bmp"));
-    m_ui->Picture1->setPixmap(QPixmap(app + "graphics/logo.bmp"));
+    m_ui->Image1->setPixmap(QPixmap(app + "graphics/panel.png"));
+    m_ui->Picture1->setPixmap(QPixmap(app + "graphics/logo.png"));
 
     makeLine(this, "Line1", QFrame::VLine, QRect(px(2150) - 2, 0, 5, height()));
     makeLine(this, "Line2", QFrame::HLine, QRect(px(100), px(400) - 1, px(1200), 3));
