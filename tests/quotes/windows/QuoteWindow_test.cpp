@@ -1,0 +1,187 @@
+// The quote window on a filled quote sheet: the cells it shows, the
+// accessorial list unfolding and re-rating, the Canadian-funds row, and the
+// ways it closes.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/AppState.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "quotes/QuoteBuilder.h"
+#include "quotes/windows/frmQPO.h"
+#include "support/QuoteFixture.h"
+#include "support/windows/ScriptedDialogs.h"
+
+using tw::QuoteColumn;
+using tw::test::QuoteFixture;
+
+namespace {
+
+// One line of 1200 lb at its own break: gross 246.00, 55 % off, net 110.70.
+void rateOneLine(QuoteFixture& f) {
+    f.usLane();
+    f.lines({{"1200", "100"}}, 3);
+    f.breakRow(0).NetCharge = 95.00f;
+    tw::BreakResult& b = f.breakRow(3);
+    b.Rate[0] = 20.50f;
+    b.GrossCharge = 246.00f;
+    b.DiscountPercent = "55.0";
+    b.DiscountAmount = 135.30f;
+    b.NetCharge = 110.70f;
+    tw::QuoteContext q = f.context();
+    tw::LoadQuoteSheet(q);
+    tw::ShowQuote(q, 0);
+}
+
+QString cell(const tw::frmQPO& w, int row, QuoteColumn column) {
+    const QLabel* label = w.cellLabel(row, column);
+    return label ? label->text() : QString("(no cell)");
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+}  // namespace
+
+class QuoteWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheSheet() {
+        QuoteFixture f;
+        rateOneLine(f);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        QCOMPARE(w.windowTitle(), QString("Tollwise2008"));
+        QCOMPARE(cell(w, 0, QuoteColumn::Weight), QString("1200 lbs"));
+        QCOMPARE(cell(w, 2, QuoteColumn::Rate), QString("Net Charges"));
+        QCOMPARE(cell(w, 2, QuoteColumn::Charge), QString("$110.70"));
+        QLabel* saves = w.findChild<QLabel*>("lblcharge_1");
+        QVERIFY(saves);
+        QCOMPARE(saves->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(w.findChild<QLineEdit*>("txtChgDisc")->text(), QString("55.0"));
+        QCOMPARE(w.findChild<QLineEdit*>("txtOriginZip")->text(),
+                 QString("60601 -- CHICAGO, IL"));
+        QCOMPARE(w.findChild<QLabel*>("mlblService")->text(),
+                 QString("Halvorn Freight Service Standard:\n3 Days"));
+        QCOMPARE(w.findChild<QLabel*>("qmrqQPO2")->text(),
+                 QString("Guaranteed Rate Quote $132.84"));
+        QVERIFY(w.findChild<QLabel*>("mlblRates")->isEnabled());
+    }
+
+    // The list grows 270 twips a tick from 300 and stops past 2200, less 100.
+    void accessorialListUnfoldsAndAPickReRates() {
+        QuoteFixture f;
+        rateOneLine(f);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        w.show();
+        auto* list = w.findChild<QListWidget*>("lstAccessorials");
+        QVERIFY(!list->isVisible());
+        click(w.findChild<QLabel*>("mlblAccess"));
+        QVERIFY(list->isVisible());
+        QTRY_VERIFY(!w.unfoldTimer().isActive());
+        QCOMPARE(w.accessorialListHeightTwips(), 2360);
+        QCOMPARE(list->count(), 8);
+        const QList<QListWidgetItem*> found = list->findItems("Sort and segregate", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found[0]).center());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(int(w.outcome()), int(tw::QuoteOutcome::ReRate));
+        QCOMPARE(f.flag("Sort and segregate", "temp on"), 1);
+    }
+
+    void aRefusedPickKeepsTheQuoteOpen() {
+        QuoteFixture f;
+        rateOneLine(f);
+        f.state().mainPicks.Liftgate = true;
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        w.show();
+        click(w.findChild<QLabel*>("mlblAccess"));
+        auto* list = w.findChild<QListWidget*>("lstAccessorials");
+        QTRY_VERIFY(!w.unfoldTimer().isActive());
+        QListWidgetItem* item = list->findItems("Halvorn GUARANTEED!", Qt::MatchExactly).at(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QVERIFY(w.isVisible());
+        QCOMPARE(int(f.prompter.shown.size()), 1);
+        QCOMPARE(QString::fromStdString(f.prompter.shown[0].text),
+                 QString("Cannot Guarantee a Liftgate shipment.  "));
+        QCOMPARE(list->selectedItems().size(), 0);
+        QCOMPARE(f.flag("Halvorn GUARANTEED!", "temp on"), 0);
+    }
+
+    void canadianFundsRowIsAddedOnce() {
+        QuoteFixture f({"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"});
+        rateOneLine(f);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        click(w.findChild<QLabel*>("mlblCDNExch"));
+        click(w.findChild<QLabel*>("mlblCDNExch"));
+        // 110.70 x 1.25 = 138.375 -> 138.38
+        QCOMPARE(cell(w, 3, QuoteColumn::Rate),
+                 QString("Charges in CN Funds at exchange rate of 1.2500"));
+        QCOMPARE(cell(w, 3, QuoteColumn::Charge), QString("$138.38"));
+        QCOMPARE(cell(w, 4, QuoteColumn::Rate), QString(" "));
+    }
+
+    void canadianFundsAtParAsksAndAddsNothing() {
+        QuoteFixture f;
+        rateOneLine(f);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        bool asked = false;
+        connect(&w, &tw::frmQPO::exchangeRateRequested, [&] { asked = true; });
+        f.prompter.answers = {tw::kAnswerYes};
+        click(w.findChild<QLabel*>("mlblCDNExch"));
+        QCOMPARE(int(f.prompter.shown.size()), 1);
+        QCOMPARE(QString::fromStdString(f.prompter.shown[0].title),
+                 QString("No Exchange Rate set"));
+        QVERIFY(asked);
+        QCOMPARE(cell(w, 3, QuoteColumn::Rate), QString(" "));
+    }
+
+    void closingWaysAreDone_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Done") << "Done";
+        QTest::newRow("Alt key") << "Alt";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Discounts") << "Discounts";
+    }
+    void closingWaysAreDone() {
+        QFETCH(QString, how);
+        QuoteFixture f;
+        rateOneLine(f);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (how == "Done") click(w.findChild<QLabel*>("mlblDone"));
+        if (how == "Discounts") click(w.findChild<QLabel*>("mlblDiscounts"));
+        if (how == "Alt") QTest::keyPress(&w, Qt::Key_Alt, Qt::AltModifier);
+        if (how == "Esc") QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        const auto expected =
+            how == "Discounts" ? tw::QuoteOutcome::Discounts : tw::QuoteOutcome::Done;
+        QCOMPARE(int(w.outcome()), int(expected));
+    }
+
+    void offshoreQuoteHasNoRateTable() {
+        QuoteFixture f;
+        f.entries.destCityLabel = "HONOLULU, HI";
+        f.state().rating.Offshore.BeyondZip = "96813";
+        f.usLane();
+        tw::QuoteContext q = f.context();
+        tw::LoadQuoteSheet(q);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        QVERIFY(!w.findChild<QLabel*>("mlblRates")->isEnabled());
+        QCOMPARE(w.findChild<QLineEdit*>("txtDestZip")->text(), QString("96813 -- HONOLULU, HI"));
+    }
+};
+
+QTEST_MAIN(QuoteWindowTest)
+#include "QuoteWindow_test.moc"
