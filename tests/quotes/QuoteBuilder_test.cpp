@@ -48,7 +48,8 @@ void oneLineDeficit(QuoteFixture& f) {
     b.NetCharge = 100.00f;
 }
 
-// Two lines on the minimum charge raised to the floor 95.00 (gross 80.00).
+// Two lines whose rated charge (60.00 at their own break) is below the
+// minimum charge, itself raised to the floor 95.00 (gross 80.00).
 void twoLinesFloor(QuoteFixture& f) {
     f.usLane();
     f.lines({{"100", "70"}, {"300", "85"}}, 1);
@@ -57,7 +58,7 @@ void twoLinesFloor(QuoteFixture& f) {
     m.NetCharge = 95.00f;
     m.DiscountPercent = "55.0";
     f.state().rating.Totals.FloorApplied = true;
-    f.breakRow(1).NetCharge = 120.00f;
+    f.breakRow(1).NetCharge = 60.00f;
 }
 
 // Two lines at their own 1,000 lb break: 6 x 20 = 120, 7 x 30 = 210, gross
