@@ -1,0 +1,167 @@
+// The rating orchestrator on the sample tariff: the classes it takes, the
+// state every run starts from, re-rating into a fresh quote after a pick in
+// the quote window, and how each way of closing the quote ends.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "engine/Lanes.h"
+#include "engine/Points.h"
+#include "platform/numtext/NumText.h"
+#include "quotes/AccessorialPicks.h"
+#include "quotes/RateShipment.h"
+#include "support/QuoteFixture.h"
+#include "support/SampleTariff.h"
+
+namespace tw {
+namespace {
+
+using Rows = std::vector<std::array<std::string, 4>>;
+
+// The quote windows, scripted: each shown sheet is kept and answered by the
+// next step.
+class ScriptedQuoteWindows : public QuoteWindowHost {
+public:
+    using Step = std::function<QuoteOutcome(QuoteSheet&)>;
+    QuoteOutcome ShowQuoteWindow(QuoteSheet& sheet) override {
+        shown.push_back(test::SheetTexts(sheet));
+        if (steps.empty()) return QuoteOutcome::Done;
+        Step step = std::move(steps.front());
+        steps.pop_front();
+        return step(sheet);
+    }
+    float AskCodAmount() override { return 0; }
+    void ShowDiscountProfiles() override { ++discountProfiles; }
+
+    std::deque<Step> steps;
+    std::vector<Rows> shown;
+    int discountProfiles = 0;
+};
+
+bool hasLine(const Rows& rows, const std::string& title) {
+    for (const auto& row : rows)
+        if (row[2] == title) return true;
+    return false;
+}
+
+class RateShipmentTest : public ::testing::Test {
+protected:
+    // What the Rate command leaves for the orchestrator: both points looked
+    // up, the lane's rate base and days, the weights as typed.
+    void enter(const std::string& origin, const std::string& dest,
+               const std::vector<std::string>& weights) {
+        RatingContext& rc = s.rating;
+        rc.Origin.PostalCode = origin;
+        rc.Dest.PostalCode = dest;
+        ASSERT_TRUE(LookupZip(s, origin, 0)) << origin;
+        ASSERT_TRUE(LookupZip(s, dest, 1)) << dest;
+        rc.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(
+            ReadRateBase(s, LaneRecordNumber(rc.Origin.GridIndex, rc.Dest.GridIndex))));
+        rc.Lane.ServiceDays = GetServiceDays(s, origin, dest);
+        for (int i = 0; i < 5; ++i)
+            rc.Lines[i].Weight = i < static_cast<int>(weights.size()) ? weights[i] : "";
+    }
+
+    test::SampleTariff tariff;
+    AppState& s = tariff.state();
+    ShipmentEntries entries;
+    test::ScriptedPrompter prompter;
+    ScriptedQuoteWindows windows;
+};
+
+TEST_F(RateShipmentTest, TakesEveryClassBoxAndStartsFromClearedTaxesAndFloor) {
+    enter("60601", "30301", {"1200"});
+    entries.classes = {"70", "100", "92.5", "", "100"};
+    s.rating.Taxes = CanadianTaxes{1, 2, 3};
+    s.rating.Totals.FloorApplied = true;
+    QuoteSheet sheet;
+    test::FixedCodAmount cod;
+    RateIntoSheet(s, entries, prompter, cod, sheet);
+    EXPECT_EQ(s.rating.Lines[0].RatedClass, "70");
+    EXPECT_EQ(s.rating.Lines[2].RatedClass, "92.5");
+    EXPECT_EQ(s.rating.Lines[3].RatedClass, "0");
+    EXPECT_EQ(s.rating.Totals.LineCount, 1);
+    EXPECT_EQ(s.rating.Taxes.Gst + s.rating.Taxes.Qst + s.rating.Taxes.Hst, 0);
+    EXPECT_EQ(sheet.text(0, QuoteColumn::Weight), "1200 lbs");
+    EXPECT_EQ(sheet.originText, "60601 -- " + s.rating.Origin.CityText);
+}
+
+TEST_F(RateShipmentTest, WithinCanadaTheDensitiesGiveTheClasses) {
+    enter("M5V2T6", "H7N1A1", {"500", "300"});
+    entries.densities = {"12", "", "", "", ""};
+    s.rating.Lines[1].RatedClass = "55";  // an empty density keeps the line's class
+    QuoteSheet sheet;
+    test::FixedCodAmount cod;
+    RateIntoSheet(s, entries, prompter, cod, sheet);
+    EXPECT_EQ(s.rating.Lines[0].RatedClass, "100");
+    EXPECT_EQ(s.rating.Lines[1].RatedClass, "55");
+    // A quote within Canada ends with its total in Canadian funds.
+    bool cnFunds = false;
+    for (const auto& row : test::SheetTexts(sheet))
+        cnFunds = cnFunds || row[2] == "TOTAL CHARGES IN CN FUNDS";
+    EXPECT_TRUE(cnFunds);
+}
+
+TEST_F(RateShipmentTest, KeptBillLinesServeOneRunOnly) {
+    enter("60601", "30301", {"1200"});
+    entries.classes = {"100", "", "", "", ""};
+    s.rating.Lines[0].RatedClass = "250";
+    s.billOfLading.KeepLines = true;
+    RateShipment(s, entries, prompter, windows);
+    EXPECT_EQ(s.rating.Lines[0].RatedClass, "250");
+    EXPECT_FALSE(s.billOfLading.KeepLines);
+}
+
+TEST_F(RateShipmentTest, APickInTheQuoteReRatesIntoAFreshQuoteUntilDone) {
+    enter("60601", "30301", {"1200"});
+    entries.classes = {"100", "", "", "", ""};
+    windows.steps.push_back([this](QuoteSheet&) {
+        const auto list = *QuoteListEntries(s, prompter);
+        const auto at = std::find(list.begin(), list.end(), "Sort and segregate") - list.begin();
+        EXPECT_TRUE(QuoteListPick(s, list, static_cast<std::size_t>(at), prompter));
+        return QuoteOutcome::ReRate;
+    });
+    windows.steps.push_back([](QuoteSheet&) { return QuoteOutcome::Done; });
+    RateShipment(s, entries, prompter, windows);
+    ASSERT_EQ(windows.shown.size(), 2u);
+    EXPECT_FALSE(hasLine(windows.shown[0], "Sort and segregate charge"));
+    EXPECT_TRUE(hasLine(windows.shown[1], "Sort and segregate charge"));
+
+    // Done dropped the quote's pick: the next rating charges the main
+    // window's services only.
+    RateShipment(s, entries, prompter, windows);
+    ASSERT_EQ(windows.shown.size(), 3u);
+    EXPECT_FALSE(hasLine(windows.shown[2], "Sort and segregate charge"));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(RateShipmentTest, DiscountsClosesTheQuoteAndKeepsItsPicks) {
+    enter("60601", "30301", {"1200"});
+    entries.classes = {"100", "", "", "", ""};
+    windows.steps.push_back([this](QuoteSheet&) {
+        const auto list = *QuoteListEntries(s, prompter);
+        EXPECT_TRUE(QuoteListPick(s, list, list.size() - 1, prompter));
+        return QuoteOutcome::Discounts;
+    });
+    RateShipment(s, entries, prompter, windows);
+    EXPECT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.discountProfiles, 1);
+    TableCursor& acc = *s.db().rsAccessorials;
+    ASSERT_TRUE(acc.seek("byname", {Value{std::string("Sort and segregate")}}));
+    EXPECT_EQ(acc.integer("temp on"), 1);
+}
+
+TEST_F(RateShipmentTest, ADataFaultIsShownAndNoQuoteOpens) {
+    enter("60601", "30301", {"1200"});
+    s.rating.Lane.RateBase = 0;  // no grid row has it
+    RateShipment(s, entries, prompter, windows);
+    EXPECT_TRUE(windows.shown.empty());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, "Error");
+    EXPECT_FALSE(prompter.shown[0].text.empty());
+}
+
+}  // namespace
+}  // namespace tw
