@@ -1,0 +1,202 @@
+// The quote of an Alaska, Hawaii or Puerto Rico shipment: the land charges,
+// then one row per charge beyond the gateway and their total with the land
+// charges. Tariff constants are the fixture's own, so every amount below is
+// worked from the numbers in the comments.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "quotes/QuoteBuilder.h"
+#include "support/QuoteFixture.h"
+
+namespace tw {
+namespace {
+
+using test::QuoteFixture;
+using Rows = std::vector<std::array<std::string, 4>>;
+
+const std::vector<std::string> kOffshoreTariff = {
+    "INSERT INTO tblConfig (keyf, valuef) VALUES "
+    "('PR_NJV_outbound_CFT', '2.00'), ('PR_NJV_outbound_CWT', '15.00'), ('PR_NJV_floor', '150'),"
+    "('PR_bunker_ocean', '0.10'), ('PR_docs', '35.00'), ('PR_HMOcean', '150.00'),"
+    "('PR_DLG', '95.00'), ('HI_OCEAN_L400', '1.50'), ('HI_OCEAN_min', '100'),"
+    "('HI_FSC', '14.50'), ('HI_WHARFAGE_CFT', '0.20'), ('HI_WHARFAGE_min', '25'),"
+    "('HI_TERMINAL_CFT', '0.10'), ('HI_TERMINAL_MIN', '40'), ('HI_WILLCALL_MAUI_CFT', '0.25'),"
+    "('HI_WILLCALL_MAUI_minchg', '35'), ('HI_RSD_MAUI', '70.00'), ('HI_RSD', '85.00'),"
+    "('AK_Discount', '10'), ('AK_FSC', '16.5'), ('AK_AIR_FSC', '22.0'),"
+    "('AK_MilitaryBase_Lo', '45.00'), ('AK_MilitaryBase_Med', '85.00'),"
+    "('AK_MilitaryBase_Hi', '125.00'), ('AK_HMOcean_CFT', '6.50'), ('AK_HMOcean_MIN', '85.00'),"
+    "('AK_HMOcean_MAX', '450.00')",
+    "INSERT INTO \"PR charges\" VALUES (2, 0.50, 40, 3.00, 2.50, 2.00, 300)",
+    "INSERT INTO \"AK Rates\" VALUES ('z5c100', 5, '100', 5000, 2000, 1800, 1500, 1200, 1000),"
+    "('z1c100', 1, '100', 5000, 2000, 1800, 1500, 1200, 1000)",
+    "INSERT INTO \"AK Air Rates\" VALUES (105, 100, 1, 2, 3)",
+};
+
+// The land part: one line of 1200 lb at its own break, net 110.70, no
+// service and no fuel surcharge, so no land total line.
+void landCharges(QuoteFixture& f, const char* cls = "100") {
+    f.usLane();
+    f.lines({{"1200", cls}}, 3);
+    f.breakRow(0).NetCharge = 95.00f;
+    BreakResult& b = f.breakRow(3);
+    b.Rate[0] = 20.50f;
+    b.GrossCharge = 246.00f;
+    b.DiscountPercent = "55.0";
+    b.DiscountAmount = 135.30f;
+    b.NetCharge = 110.70f;
+}
+
+void toPuertoRico(QuoteFixture& f) {
+    landCharges(f);
+    OffshoreState& off = f.state().rating.Offshore;
+    off.ToPuertoRico = true;
+    off.BeyondZip = "00901";
+    off.Zone = 2;
+    off.PuertoRicoPort = "32254";
+    f.entries.oceanCube = "100";
+    f.state().quotePicks.Hazardous = true;  // either window counts in Puerto Rico
+}
+
+void toHawaii(QuoteFixture& f) {
+    landCharges(f);
+    OffshoreState& off = f.state().rating.Offshore;
+    off.ToHawaii = true;
+    off.BeyondZip = "96813";
+    off.Zone = 5;
+    off.HawaiiZone4To8 = true;
+    off.MilitaryDelivery = true;  // cleared by the will-call delivery
+    f.entries.oceanCube = "300";
+    f.entries.hawaiiWillCall = true;
+    f.state().mainPicks.Residential = true;
+    f.pick("Residential delivery");  // no land line for it in Hawaii
+}
+
+void toAlaska(QuoteFixture& f, const char* cls, std::uint8_t zone) {
+    landCharges(f, cls);
+    OffshoreState& off = f.state().rating.Offshore;
+    off.ToAlaska = true;
+    off.BeyondZip = "99501";
+    off.Zone = zone;
+    off.AlaskaCity = "ANCHORAGE";
+}
+
+const Rows kLand = {{"100", "1200 lbs", "$20.50", "$246.00"},
+                    {"", "", "Halvorn Freight          % Discount Saves You", "$135.30"},
+                    {"", "", "Net Charges", "$110.70"}};
+
+Rows withLand(const Rows& beyond, const Rows& land = kLand) {
+    Rows rows = land;
+    rows.insert(rows.end(), beyond.begin(), beyond.end());
+    return rows;
+}
+
+struct BeyondCase {
+    const char* name;
+    std::function<void(QuoteFixture&)> setUp;
+    Rows rows;
+    std::vector<std::string> messages;
+};
+
+std::string dump(const Rows& rows) {
+    std::ostringstream out;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        out << r << ": " << rows[r][0] << " | " << rows[r][1] << " | " << rows[r][2] << " | "
+            << rows[r][3] << "\n";
+    return out.str();
+}
+
+TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
+    Rows airLand = kLand;
+    airLand[0][0] = "175";
+    const std::vector<BeyondCase> cases = {
+        {"Puerto Rico, hazardous picked in the quote window", toPuertoRico,
+         withLand({
+             // 2.00 x 100 cu ft = 200 over 12 cwt x 15.00 = 180 and the floor 150
+             {"", "", "OCEAN CHARGES", "$200.00"},
+             {"", "", "BUNKER SURCHARGE", "$20.00"},  // 200 x 0.10
+             {"", "", "DOCUMENT CHARGE", "$35.00"},
+             {"", "", "HAZARDOUS MATERIALS OCEAN CHARGE", "$150.00"},
+             // 0.50 x 100 = 50 over 12 x 3.00 = 36 and the minimum 40
+             {"", "", "ZONE DLVY CHARGES", "$50.00"},
+             {"", "", "", ""},
+             {"", "", "TOTAL CHARGES", "$565.70"},  // 110.70 + 455.00
+         }),
+         {}},
+        {"Hawaii zone 5, will call at a military base, residential delivery", toHawaii,
+         withLand({
+             {"", "", "OCEAN CHARGES", "$450.00"},     // 1.50 x 300 cu ft
+             {"", "", "BUNKER SURCHARGE", "$65.25"},   // 14.5 % of 450
+             {"", "", "WHARFAGE CHARGE", "$60.00"},    // 0.20 x 300
+             {"", "", "TERMINAL HANDLING", "$40.00"},  // 0.10 x 300 = 30, minimum 40
+             {"", "", "WILL CALL CHARGES", "$75.00"},  // 0.25 x 300
+             {"", "", "RESIDENTIAL DELIVERY CHARGE", "$70.00"},
+             {"", "", "", ""},
+             {"", "", "TOTAL CHARGES", "$870.95"},  // 110.70 + 760.25
+         }),
+         {}},
+        {"Hawaii, offshore charges only",
+         [](QuoteFixture& f) {
+             toHawaii(f);
+             f.entries.hawaiiOffshoreOnly = true;
+         },
+         {{"", "", "", ""},
+          {"", "", "OCEAN CHARGES", "$450.00"},
+          {"", "", "BUNKER SURCHARGE", "$65.25"},
+          {"", "", "WHARFAGE CHARGE", "$60.00"},
+          {"", "", "TERMINAL HANDLING", "$40.00"},
+          {"", "", "WILL CALL CHARGES", "$75.00"},
+          {"", "", "RESIDENTIAL DELIVERY CHARGE", "$70.00"},
+          {"", "", "", ""},
+          {"", "", "TOTAL CHARGES", "$760.25"}},
+         {}},
+        {"Alaska surface, military base, hazardous picked on the main window",
+         [](QuoteFixture& f) {
+             toAlaska(f, "100", 5);
+             f.state().rating.Offshore.MilitaryDelivery = true;
+             f.state().mainPicks.Hazardous = true;
+         },
+         withLand({
+             // 12 cwt x 18.00 = 216.00 less 10 % (21.60)
+             {"", "", "BEYOND CHARGES", "$194.40"},
+             {"", "", "MILITARY BASE CHARGE", "$85.00"},  // 1,001 to 2,500 lb
+             // 6.50 / 100 x 1200 = 78, raised to 85
+             {"", "", "HAZARDOUS MATERIALS OCEAN CHARGE", "$85.00"},
+             {"", "", "BUNKER SURCHARGE", "$32.08"},  // 16.5 % of 194.40 = 32.076
+             {"", "", "", ""},
+             {"", "", "TOTAL CHARGES", "$507.18"},
+         }),
+         {}},
+        {"Alaska air zone with a class 175 line",
+         [](QuoteFixture& f) { toAlaska(f, "175", 105); },
+         withLand(
+             {
+                 // surface from zone 1: 1.75 x 18.00 = 31.50 x 12 = 378.00, less 37.80
+                 {"", "", "BEYOND CHARGES", "$340.20"},
+                 {"", "", "BUNKER SURCHARGE", "$56.13"},  // 16.5 % of 340.20 = 56.133
+                 {"", "", "", ""},
+                 {"", "", "TOTAL CHARGES", "$507.03"},
+             },
+             airLand),
+         {"Contact your HALVORN representative about outbound service to this point."}},
+    };
+    for (const BeyondCase& c : cases) {
+        QuoteFixture f(kOffshoreTariff);
+        c.setUp(f);
+        QuoteContext q = f.context();
+        LoadQuoteSheet(q);
+        ShowQuote(q, 0);
+        const Rows got = test::SheetTexts(f.sheet);
+        EXPECT_EQ(got, c.rows) << c.name << "\nexpected:\n" << dump(c.rows) << "got:\n" << dump(got);
+        std::vector<std::string> messages;
+        for (const auto& m : f.prompter.shown) messages.push_back(m.text);
+        EXPECT_EQ(messages, c.messages) << c.name;
+        EXPECT_EQ(f.sheet.offerLines[1], "") << c.name << ": no offer offshore";
+        EXPECT_FALSE(f.sheet.rateTableEnabled) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tw
