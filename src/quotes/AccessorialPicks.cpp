@@ -1,10 +1,10 @@
 #include "quotes/AccessorialPicks.h"
 
 #include "engine/AppState.h"
-#include "platform/db/DbError.h"
 #include "engine/Points.h"
 #include "engine/Prompter.h"
 #include "engine/ServiceAreas.h"
+#include "platform/db/DbError.h"
 
 namespace tw {
 namespace {
@@ -12,7 +12,9 @@ namespace {
 constexpr const char* kRefusalTitle = "Service not Available";
 const std::string kFiveBlanks = "     ";
 
-TableCursor& accessorials(AppState& state) { return *state.db().rsAccessorials; }
+TableCursor& accessorials(AppState& state) {
+    return *state.db().rsAccessorials;
+}
 
 // Positions the cursor on the row of the name and starts editing it.
 void editRow(AppState& state, const std::string& name) {

@@ -154,6 +154,8 @@ void Beyond::run() {
 
 }  // namespace
 
-void ShowBeyondCharges(QuoteContext& q) { Beyond(q).run(); }
+void ShowBeyondCharges(QuoteContext& q) {
+    Beyond(q).run();
+}
 
 }  // namespace tw

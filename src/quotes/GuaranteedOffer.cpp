@@ -20,8 +20,8 @@ void ShowGuaranteedQuote(QuoteContext& q) {
     AppState& s = q.state;
     const RatingContext& rc = s.rating;
     const bool offer = NeitherZipInIndPts(s, rc.Origin.PostalCode, rc.Dest.PostalCode) &&
-                       !IsOffshoreZip(s, rc.Offshore.BeyondZip) &&
-                       !blocksGuarantee(s.mainPicks) && !blocksGuarantee(s.quotePicks);
+                       !IsOffshoreZip(s, rc.Offshore.BeyondZip) && !blocksGuarantee(s.mainPicks) &&
+                       !blocksGuarantee(s.quotePicks);
     if (offer) {
         float g = s.settings.GuaranteedPct * rc.Breaks[s.quote.ChosenBreak].NetCharge;
         g = s.quote.TotalCharges + g;

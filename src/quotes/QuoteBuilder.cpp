@@ -19,14 +19,20 @@ namespace {
 using C = QuoteColumn;
 
 // Break weights by break slot, for the "Rated as" row of several lines.
-constexpr std::array<int, 11> kBreakWeights = {0,    0,     500,   1000,  2000, 5000,
+constexpr std::array<int, 11> kBreakWeights = {0,     0,     500,   1000,  2000, 5000,
                                                10000, 15000, 20000, 25000, 30000};
 
 constexpr int kDeficitLeftTwips = 2275;
 
-std::string money(float v) { return FormatFixed(v, "$0.00"); }
-std::string money2(float v) { return FormatFixed(v, "$##,##0.00"); }
-std::string lbs(const std::string& weight) { return weight + " lbs"; }
+std::string money(float v) {
+    return FormatFixed(v, "$0.00");
+}
+std::string money2(float v) {
+    return FormatFixed(v, "$##,##0.00");
+}
+std::string lbs(const std::string& weight) {
+    return weight + " lbs";
+}
 
 void leftLabel(QuoteSheet& sheet, int row, const char* caption) {
     QuoteCell& c = sheet.cell(row, C::Class);
@@ -214,7 +220,9 @@ void Builder::run() {
 
 }  // namespace
 
-void ShowQuote(QuoteContext& q, std::uint8_t) { Builder(q).run(); }
+void ShowQuote(QuoteContext& q, std::uint8_t) {
+    Builder(q).run();
+}
 
 std::string ShowServiceStandard(std::uint8_t days, std::uint8_t target) {
     const std::string text = days == 1 ? "1 Day" : std::to_string(days) + " Days";

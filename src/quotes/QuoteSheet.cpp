@@ -4,7 +4,9 @@
 
 namespace tw {
 
-QuoteSheet::QuoteSheet() { resetGrid(); }
+QuoteSheet::QuoteSheet() {
+    resetGrid();
+}
 
 void QuoteSheet::resetGrid() {
     m_rows.assign(kLaidOutRows, QuoteRow{});

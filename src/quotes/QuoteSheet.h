@@ -68,10 +68,10 @@ public:
     std::array<std::string, 3> offerLines;
     bool offerVisible = false;
 
-    std::string serviceText;           // mlblService
-    bool defaultServiceShown = true;   // mlblDefServ
-    bool rateTableEnabled = true;      // mlblRates
-    bool canadianFundsShown = false;   // the Canadian-funds row was added
+    std::string serviceText;          // mlblService
+    bool defaultServiceShown = true;  // mlblDefServ
+    bool rateTableEnabled = true;     // mlblRates
+    bool canadianFundsShown = false;  // the Canadian-funds row was added
 
 private:
     std::vector<QuoteRow> m_rows;

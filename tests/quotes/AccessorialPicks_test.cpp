@@ -17,9 +17,9 @@ using test::QuoteFixture;
 
 std::vector<PickEntry> mainList(const std::vector<std::string>& checked) {
     std::vector<PickEntry> list;
-    for (const char* name : {"C.O.D.", "Halvorn GUARANTEED!", "Hazardous materials",
-                             "Inside pickup and delivery", "Liftgate service",
-                             "Residential delivery", "Single shipment", "Sort and segregate"}) {
+    for (const char* name :
+         {"C.O.D.", "Halvorn GUARANTEED!", "Hazardous materials", "Inside pickup and delivery",
+          "Liftgate service", "Residential delivery", "Single shipment", "Sort and segregate"}) {
         const bool on = std::find(checked.begin(), checked.end(), name) != checked.end();
         list.push_back({name, on});
     }
@@ -36,20 +36,31 @@ struct MainCase {
 
 TEST(MainListClick, GuaranteedServiceExcludesLiftgateAndHazardous) {
     const std::vector<MainCase> cases = {
-        {"guaranteed after liftgate", {"Liftgate service"},
-         {"Liftgate service", "Halvorn GUARANTEED!"}, 1,
+        {"guaranteed after liftgate",
+         {"Liftgate service"},
+         {"Liftgate service", "Halvorn GUARANTEED!"},
+         1,
          "Cannot Guarantee a Liftgate shipment.  "},
-        {"guaranteed after hazardous", {"Hazardous materials"},
-         {"Hazardous materials", "Halvorn GUARANTEED!"}, 1,
+        {"guaranteed after hazardous",
+         {"Hazardous materials"},
+         {"Hazardous materials", "Halvorn GUARANTEED!"},
+         1,
          "Cannot Guarantee a Hazardous materials shipment.  "},
-        {"liftgate after guaranteed", {"Halvorn GUARANTEED!"},
-         {"Halvorn GUARANTEED!", "Liftgate service"}, 4,
+        {"liftgate after guaranteed",
+         {"Halvorn GUARANTEED!"},
+         {"Halvorn GUARANTEED!", "Liftgate service"},
+         4,
          "Cannot add a Liftgate service to a Guaranteed shipment.  "},
-        {"hazardous after guaranteed", {"Halvorn GUARANTEED!"},
-         {"Halvorn GUARANTEED!", "Hazardous materials"}, 2,
+        {"hazardous after guaranteed",
+         {"Halvorn GUARANTEED!"},
+         {"Halvorn GUARANTEED!", "Hazardous materials"},
+         2,
          "Cannot add Hazardous materials to a Guaranteed shipment.  "},
-        {"ordinary services together", {"C.O.D."}, {"C.O.D.", "Inside pickup and delivery"},
-         std::nullopt, ""},
+        {"ordinary services together",
+         {"C.O.D."},
+         {"C.O.D.", "Inside pickup and delivery"},
+         std::nullopt,
+         ""},
     };
     for (const MainCase& c : cases) {
         QuoteFixture f;
@@ -101,10 +112,10 @@ TEST(QuoteListEntries, OffersNoRegionSurchargeAndNoCarrierServiceOffshore) {
     QuoteFixture f;
     f.usLane();
     const auto us = quoteList(f);
-    EXPECT_EQ(us, (std::vector<std::string>{"C.O.D.", "Halvorn GUARANTEED!",
-                                            "Hazardous materials", "Inside pickup and delivery",
-                                            "Liftgate service", "Residential delivery",
-                                            "Single shipment", "Sort and segregate"}));
+    EXPECT_EQ(us, (std::vector<std::string>{"C.O.D.", "Halvorn GUARANTEED!", "Hazardous materials",
+                                            "Inside pickup and delivery", "Liftgate service",
+                                            "Residential delivery", "Single shipment",
+                                            "Sort and segregate"}));
     f.state().rating.Offshore.BeyondZip = "00901";  // Puerto Rico
     EXPECT_EQ(quoteList(f).size(), us.size() - 1);
     EXPECT_EQ(quoteList(f)[1], "Hazardous materials");
@@ -133,8 +144,8 @@ TEST(QuoteListPick, RefusesWhatEitherWindowExcludesAndTakesTheRest) {
          [](QuoteFixture& f) { f.state().quotePicks.Hazardous = true; }, "Halvorn GUARANTEED!",
          "Cannot Guarantee a Hazardous materials shipment.  "},
         {"guaranteed to an indirect point",
-         [](QuoteFixture& f) { f.state().rating.Dest.PostalCode = "60699"; },
-         "Halvorn GUARANTEED!", "Cannot Guarantee, not direct points  "},
+         [](QuoteFixture& f) { f.state().rating.Dest.PostalCode = "60699"; }, "Halvorn GUARANTEED!",
+         "Cannot Guarantee, not direct points  "},
         {"guaranteed from a point with no code",
          [](QuoteFixture& f) { f.state().rating.Origin.PostalCode = "     "; },
          "Halvorn GUARANTEED!", "Cannot Guarantee, not direct points  "},

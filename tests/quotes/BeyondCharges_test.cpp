@@ -112,7 +112,8 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
     Rows airLand = kLand;
     airLand[0][0] = "175";
     const std::vector<BeyondCase> cases = {
-        {"Puerto Rico, hazardous picked in the quote window", toPuertoRico,
+        {"Puerto Rico, hazardous picked in the quote window",
+         toPuertoRico,
          withLand({
              // 2.00 x 100 cu ft = 200 over 12 cwt x 15.00 = 180 and the floor 150
              {"", "", "OCEAN CHARGES", "$200.00"},
@@ -125,7 +126,8 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
              {"", "", "TOTAL CHARGES", "$565.70"},  // 110.70 + 455.00
          }),
          {}},
-        {"Hawaii zone 5, will call at a military base, residential delivery", toHawaii,
+        {"Hawaii zone 5, will call at a military base, residential delivery",
+         toHawaii,
          withLand({
              {"", "", "OCEAN CHARGES", "$450.00"},     // 1.50 x 300 cu ft
              {"", "", "BUNKER SURCHARGE", "$65.25"},   // 14.5 % of 450
@@ -189,7 +191,9 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
         LoadQuoteSheet(q);
         ShowQuote(q, 0);
         const Rows got = test::SheetTexts(f.sheet);
-        EXPECT_EQ(got, c.rows) << c.name << "\nexpected:\n" << dump(c.rows) << "got:\n" << dump(got);
+        EXPECT_EQ(got, c.rows) << c.name << "\nexpected:\n"
+                               << dump(c.rows) << "got:\n"
+                               << dump(got);
         std::vector<std::string> messages;
         for (const auto& m : f.prompter.shown) messages.push_back(m.text);
         EXPECT_EQ(messages, c.messages) << c.name;

@@ -137,7 +137,8 @@ std::string dump(const Rows& rows) {
 
 TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
     const std::vector<ShapeCase> cases = {
-        {"one line at its own break", oneLineOwnBreak,
+        {"one line at its own break",
+         oneLineOwnBreak,
          {{"100", "1200 lbs", "$20.50", "$246.00"},
           {"", "", kSaves, "$135.30"},
           {"", "", "Net Charges", "$110.70"}},
@@ -157,7 +158,8 @@ TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
           {"", "", "TOTAL CHARGES", "$115.00"}},
          // 20.00 + 115.00
          "Guaranteed Rate Quote $135.00"},
-        {"two lines on the minimum charge at the floor", twoLinesFloor,
+        {"two lines on the minimum charge at the floor",
+         twoLinesFloor,
          {{"70", "100 lbs", "", ""},
           {"85", "300 lbs", "M", "$95.00"},
           {"TOTALS", "400 lbs", "", "$95.00"},
@@ -182,7 +184,8 @@ TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
           {"", "", "Sort and segregate charge", "$50.00"},
           {"", "", "TOTAL CHARGES", "$303.00"}},
          ""},
-        {"two lines rated as a heavier break", twoLinesDeficit,
+        {"two lines rated as a heavier break",
+         twoLinesDeficit,
          {{"100", "2000 lbs", "$8.00", "$160.00"},
           {"100", "2500 lbs", "$8.00", "$200.00"},
           {"Deficit Amount", "500 lbs", "$8.00", "$40.00"},
@@ -191,7 +194,8 @@ TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
           {"", "", kSaves, "$200.00"},
           {"", "", "Net Charges", "$200.00"}},
          "Guaranteed Rate Quote $240.00"},
-        {"within Quebec, with the taxes", withinQuebec,
+        {"within Quebec, with the taxes",
+         withinQuebec,
          {{"", "1000 lbs", "15.00", "150.00"},
           {"", "", "", ""},
           {"", "", "", "Halvorn Canada discount included in above rate "},
@@ -201,7 +205,8 @@ TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
           {"", "", "TOTAL CHARGES IN CN FUNDS", "$169.31"}},
          // 150 + 30 = 180; GST 9.00, QST 189 x 0.075 = 14.175 -> 14.18
          "Guaranteed Rate Quote $203.18"},
-        {"cross-border, no service: the fee on a row of its own", toToronto,
+        {"cross-border, no service: the fee on a row of its own",
+         toToronto,
          {{"100", "1200 lbs", "$20.50", "$246.00"},
           {"", "", kSaves, "$135.30"},
           {"", "", "Net Charges", "$110.70"},
@@ -265,7 +270,9 @@ TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
         LoadQuoteSheet(q);
         ShowQuote(q, 0);
         const Rows got = test::SheetTexts(f.sheet);
-        EXPECT_EQ(got, c.rows) << c.name << "\nexpected:\n" << dump(c.rows) << "got:\n" << dump(got);
+        EXPECT_EQ(got, c.rows) << c.name << "\nexpected:\n"
+                               << dump(c.rows) << "got:\n"
+                               << dump(got);
         EXPECT_EQ(f.sheet.offerLines[1], c.offerPrice) << c.name;
     }
 }
@@ -329,10 +336,9 @@ TEST(ShowQuote, AQuoteLongerThanTheWindowGrowsInsteadOfLosingLines) {
     // surcharge and the last total: 20 rows.
     QuoteFixture f;
     f.usLane();
-    f.state().rating.Dest = ShipmentPoint{"M5V2T6", "M5V", "ON", "TORONTO, ON", 3,
-                                          kCountryCanada, "", false};
-    f.lines({{"500", "100"}, {"500", "100"}, {"500", "100"}, {"500", "100"}, {"500", "100"}},
-            5);
+    f.state().rating.Dest =
+        ShipmentPoint{"M5V2T6", "M5V", "ON", "TORONTO, ON", 3, kCountryCanada, "", false};
+    f.lines({{"500", "100"}, {"500", "100"}, {"500", "100"}, {"500", "100"}, {"500", "100"}}, 5);
     f.breakRow(5).NetCharge = 500.00f;
     BreakResult& b = f.breakRow(6);
     b.DeficitWeight = 7500;
@@ -340,9 +346,9 @@ TEST(ShowQuote, AQuoteLongerThanTheWindowGrowsInsteadOfLosingLines) {
     b.DiscountPercent = "50.0";
     b.DiscountAmount = 400.00f;
     b.NetCharge = 400.00f;
-    for (const char* name : {"C.O.D.", "Hazardous materials", "Inside pickup and delivery",
-                             "Liftgate service", "Residential delivery", "Single shipment",
-                             "Sort and segregate"})
+    for (const char* name :
+         {"C.O.D.", "Hazardous materials", "Inside pickup and delivery", "Liftgate service",
+          "Residential delivery", "Single shipment", "Sort and segregate"})
         f.pick(name, "temp on");
     f.setConfig("FSC_fsc", "10.0");
     QuoteContext q = f.context();

@@ -26,7 +26,8 @@ struct ChargeCase {
 TEST(ShowQuoteSurcharges, ChargesServicesFeesAndFuelInTheirOrder) {
     const std::vector<ChargeCase> cases = {
         {"nothing picked, no fuel", 1200, [](QuoteFixture&) {}, {}, 100.00f},
-        {"per cwt under its minimum, then capped by its maximum", 1200,
+        {"per cwt under its minimum, then capped by its maximum",
+         1200,
          [](QuoteFixture& f) {
              // 2.00 x 12 = 24 raised to 50; Liftgate 3.00 x 12 = 36 -> 55
              f.pick("Sort and segregate");
@@ -39,20 +40,23 @@ TEST(ShowQuoteSurcharges, ChargesServicesFeesAndFuelInTheirOrder) {
           {"", "", "Sort and segregate charge", "$50.00"},
           {"", "", "TOTAL CHARGES", "$265.00"}},
          265.00f},
-        {"maximum below the per-cwt amount", 9000,
+        {"maximum below the per-cwt amount",
+         9000,
          [](QuoteFixture& f) { f.pick("Inside pickup and delivery"); },
          // 4.25 x 90 = 382.50 lowered to 350
          {{"", "", "Inside pickup and delivery charge", "$350.00"},
           {"", "", "TOTAL CHARGES", "$450.00"}},
          450.00f},
-        {"a picked service that computes to nothing writes no line", 1200,
+        {"a picked service that computes to nothing writes no line",
+         1200,
          [](QuoteFixture& f) {
              f.pick("Halvorn GUARANTEED!");  // carrier's own, to an indirect point
              f.state().rating.Dest.PostalCode = "60699";
          },
          {},
          100.00f},
-        {"single shipment under 500 lb is charged", 499,
+        {"single shipment under 500 lb is charged",
+         499,
          [](QuoteFixture& f) { f.pick("Single shipment", "temp on"); },
          {{"", "", "Single shipment charge", "$35.00"}, {"", "", "TOTAL CHARGES", "$135.00"}},
          135.00f},
@@ -70,7 +74,8 @@ TEST(ShowQuoteSurcharges, ChargesServicesFeesAndFuelInTheirOrder) {
          {{"", "", "High Cost Delivery Regions Surcharge", "$25.00"},
           {"", "", "TOTAL LAND CHARGES", "$125.00"}},
          125.00f},
-        {"Puerto Rico with liftgate picked in the quote window", 1200,
+        {"Puerto Rico with liftgate picked in the quote window",
+         1200,
          [](QuoteFixture& f) {
              f.pick("Sort and segregate");
              f.state().quotePicks.Liftgate = true;
@@ -78,15 +83,18 @@ TEST(ShowQuoteSurcharges, ChargesServicesFeesAndFuelInTheirOrder) {
          },
          {},
          100.00f},
-        {"fuel 15.0 under 20,000 lb", 19999,
+        {"fuel 15.0 under 20,000 lb",
+         19999,
          [](QuoteFixture& f) { f.setConfig("FSC_fsc", "15.0"); },
          {{"", "", "Fuel Surcharge 15%", "$15.00"}, {"", "", "TOTAL CHARGES", "$115.00"}},
          115.00f},
-        {"fuel doubles from 20,000 lb", 20000,
+        {"fuel doubles from 20,000 lb",
+         20000,
          [](QuoteFixture& f) { f.setConfig("FSC_fsc", "15.0"); },
          {{"", "", "Fuel Surcharge 30%", "$30.00"}, {"", "", "TOTAL CHARGES", "$130.00"}},
          130.00f},
-        {"fuel 12.5 shows its fraction; a fee follows the guaranteed line", 1200,
+        {"fuel 12.5 shows its fraction; a fee follows the guaranteed line",
+         1200,
          [](QuoteFixture& f) {
              f.setConfig("FSC_fsc", "12.5");
              f.pick("Halvorn GUARANTEED!");

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QPixmap>
 #include "engine/windows/LabelHover.h"
 #include "platform/numtext/NumText.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
-#include <QPixmap>
 
 namespace tw {
 

@@ -24,7 +24,9 @@ namespace tw {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int px(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 // The grid: rows 240 twips apart from 1080; right edges of the four columns
 // (row 0's class cell ends a little further right); the class heading's left.
@@ -47,7 +49,9 @@ constexpr int kListTop = 840;
 
 const QColor kPanelLine(50, 70, 132);
 
-QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 void setTextColor(QWidget& w, const QColor& color) {
     QPalette p = w.palette();
@@ -107,8 +111,8 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName("scrRows");
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setGeometry(px(kGridLeft), px(kFirstRowTop),
-                          width() - px(kGridLeft), QuoteSheet::kLaidOutRows * px(kRowTwips) + 2);
+    m_scroll->setGeometry(px(kGridLeft), px(kFirstRowTop), width() - px(kGridLeft),
+                          QuoteSheet::kLaidOutRows * px(kRowTwips) + 2);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid = new QWidget;
     m_grid->setObjectName("grdRows");
@@ -128,8 +132,7 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     connect(m_ui->mlblRates, &ClickableLabel::clicked, this, &frmQPO::mlblRates_Click);
     connect(m_ui->mlblPrint, &ClickableLabel::clicked, this, &frmQPO::mlblPrint_Click);
     connect(m_ui->mlblDone, &ClickableLabel::clicked, this, &frmQPO::mlblDone_Click);
-    connect(m_ui->lstAccessorials, &QListWidget::itemClicked, this,
-            &frmQPO::lstAccessorials_Click);
+    connect(m_ui->lstAccessorials, &QListWidget::itemClicked, this, &frmQPO::lstAccessorials_Click);
     connect(m_timer, &QTimer::timeout, this, &frmQPO::Timer1_Timer);
     for (ClickableLabel* label : {m_ui->mlblAccess, m_ui->mlblCDNExch, m_ui->mlblDiscounts,
                                   m_ui->mlblRates, m_ui->mlblPrint, m_ui->mlblDone})
@@ -246,10 +249,16 @@ void frmQPO::closeWith(QuoteOutcome outcome) {
 
 // Done, the Alt key, Esc and the window's frame all close the quote as Done;
 // the orchestrator then clears this quote's own picks.
-void frmQPO::mlblDone_Click() { closeWith(QuoteOutcome::Done); }
-void frmQPO::reject() { closeWith(QuoteOutcome::Done); }
+void frmQPO::mlblDone_Click() {
+    closeWith(QuoteOutcome::Done);
+}
+void frmQPO::reject() {
+    closeWith(QuoteOutcome::Done);
+}
 
-void frmQPO::mlblDiscounts_Click() { closeWith(QuoteOutcome::Discounts); }
+void frmQPO::mlblDiscounts_Click() {
+    closeWith(QuoteOutcome::Discounts);
+}
 
 void frmQPO::mlblAccess_Click() {
     const auto names = QuoteListEntries(m_state, m_prompter);
@@ -301,7 +310,9 @@ void frmQPO::mlblRates_Click() {
     if (m_ui->mlblRates->isEnabled()) emit rateTableRequested();
 }
 
-void frmQPO::mlblPrint_Click() { emit printRequested(); }
+void frmQPO::mlblPrint_Click() {
+    emit printRequested();
+}
 
 void frmQPO::txtChgDisc_Click() {
     m_ui->txtChgDisc->setSelection(0, 4);
@@ -345,8 +356,7 @@ void frmQPO::mouseMoveEvent(QMouseEvent* event) {
 bool frmQPO::eventFilter(QObject* watched, QEvent* event) {
     // The window sees key presses before its controls, so Alt closes it
     // wherever the focus is.
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
         closeWith(QuoteOutcome::Done);
         return true;
     }

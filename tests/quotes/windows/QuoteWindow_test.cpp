@@ -41,7 +41,9 @@ QString cell(const tw::frmQPO& w, int row, QuoteColumn column) {
     return label ? label->text() : QString("(no cell)");
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
 
 }  // namespace
 
@@ -62,8 +64,7 @@ private slots:
         QVERIFY(saves);
         QCOMPARE(saves->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(w.findChild<QLineEdit*>("txtChgDisc")->text(), QString("55.0"));
-        QCOMPARE(w.findChild<QLineEdit*>("txtOriginZip")->text(),
-                 QString("60601 -- CHICAGO, IL"));
+        QCOMPARE(w.findChild<QLineEdit*>("txtOriginZip")->text(), QString("60601 -- CHICAGO, IL"));
         QCOMPARE(w.findChild<QLabel*>("mlblService")->text(),
                  QString("Halvorn Freight Service Standard:\n3 Days"));
         QCOMPARE(w.findChild<QLabel*>("qmrqQPO2")->text(),
@@ -85,7 +86,8 @@ private slots:
         QTRY_VERIFY(!w.unfoldTimer().isActive());
         QCOMPARE(w.accessorialListHeightTwips(), 2360);
         QCOMPARE(list->count(), 8);
-        const QList<QListWidgetItem*> found = list->findItems("Sort and segregate", Qt::MatchExactly);
+        const QList<QListWidgetItem*> found =
+            list->findItems("Sort and segregate", Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(found[0]).center());
@@ -105,7 +107,8 @@ private slots:
         auto* list = w.findChild<QListWidget*>("lstAccessorials");
         QTRY_VERIFY(!w.unfoldTimer().isActive());
         QListWidgetItem* item = list->findItems("Halvorn GUARANTEED!", Qt::MatchExactly).at(0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
         QVERIFY(w.isVisible());
         QCOMPARE(int(f.prompter.shown.size()), 1);
         QCOMPARE(QString::fromStdString(f.prompter.shown[0].text),
@@ -115,7 +118,8 @@ private slots:
     }
 
     void canadianFundsRowIsAddedOnce() {
-        QuoteFixture f({"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"});
+        QuoteFixture f(
+            {"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"});
         rateOneLine(f);
         tw::test::ScriptedDialogs dialogs;
         tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
