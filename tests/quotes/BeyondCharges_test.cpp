@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "quotes/QuoteBuilder.h"
 #include "support/QuoteFixture.h"
@@ -35,22 +34,11 @@ const std::vector<std::string> kOffshoreTariff = {
     "INSERT INTO \"AK Air Rates\" VALUES (105, 100, 1, 2, 3)",
 };
 
-// The land part: one line of 1200 lb at its own break, net 110.70, no
+// The land part: the fixture's one line at its own break, net 110.70, no
 // service and no fuel surcharge, so no land total line.
-void landCharges(QuoteFixture& f, const char* cls = "100") {
-    f.usLane();
-    f.lines({{"1200", cls}}, 3);
-    f.breakRow(0).NetCharge = 95.00f;
-    BreakResult& b = f.breakRow(3);
-    b.Rate[0] = 20.50f;
-    b.GrossCharge = 246.00f;
-    b.DiscountPercent = "55.0";
-    b.DiscountAmount = 135.30f;
-    b.NetCharge = 110.70f;
-}
 
 void toPuertoRico(QuoteFixture& f) {
-    landCharges(f);
+    f.oneLineAtItsOwnBreak();
     OffshoreState& off = f.state().rating.Offshore;
     off.ToPuertoRico = true;
     off.BeyondZip = "00901";
@@ -61,7 +49,7 @@ void toPuertoRico(QuoteFixture& f) {
 }
 
 void toHawaii(QuoteFixture& f) {
-    landCharges(f);
+    f.oneLineAtItsOwnBreak();
     OffshoreState& off = f.state().rating.Offshore;
     off.ToHawaii = true;
     off.BeyondZip = "96813";
@@ -75,7 +63,7 @@ void toHawaii(QuoteFixture& f) {
 }
 
 void toAlaska(QuoteFixture& f, const char* cls, std::uint8_t zone) {
-    landCharges(f, cls);
+    f.oneLineAtItsOwnBreak(cls);
     OffshoreState& off = f.state().rating.Offshore;
     off.ToAlaska = true;
     off.BeyondZip = "99501";
@@ -99,14 +87,6 @@ struct BeyondCase {
     Rows rows;
     std::vector<std::string> messages;
 };
-
-std::string dump(const Rows& rows) {
-    std::ostringstream out;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        out << r << ": " << rows[r][0] << " | " << rows[r][1] << " | " << rows[r][2] << " | "
-            << rows[r][3] << "\n";
-    return out.str();
-}
 
 TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
     Rows airLand = kLand;
@@ -192,8 +172,8 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
         ShowQuote(q, 0);
         const Rows got = test::SheetTexts(f.sheet);
         EXPECT_EQ(got, c.rows) << c.name << "\nexpected:\n"
-                               << dump(c.rows) << "got:\n"
-                               << dump(got);
+                               << test::DumpRows(c.rows) << "got:\n"
+                               << test::DumpRows(got);
         std::vector<std::string> messages;
         for (const auto& m : f.prompter.shown) messages.push_back(m.text);
         EXPECT_EQ(messages, c.messages) << c.name;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "quotes/QuoteBuilder.h"
 #include "support/QuoteFixture.h"
@@ -21,15 +20,7 @@ const char* const kSaves = "Halvorn Freight          % Discount Saves You";
 // One line, class 100, 1200 lb at its own 1,000 lb break: 12 cwt x 20.50 =
 // 246.00, 55 % off = 135.30, net 110.70 (the minimum charge nets 95.00).
 void oneLineOwnBreak(QuoteFixture& f) {
-    f.usLane();
-    f.lines({{"1200", "100"}}, 3);
-    f.breakRow(0).NetCharge = 95.00f;
-    BreakResult& b = f.breakRow(3);
-    b.Rate[0] = 20.50f;
-    b.GrossCharge = 246.00f;
-    b.DiscountPercent = "55.0";
-    b.DiscountAmount = 135.30f;
-    b.NetCharge = 110.70f;
+    f.oneLineAtItsOwnBreak();
 }
 
 // One line, 1200 lb, cheaper at the 2,000 lb break: 20 cwt x 10.00 = 200.00,
@@ -126,14 +117,6 @@ struct ShapeCase {
     Rows rows;
     std::string offerPrice;  // qmrqQPO2, "" when no offer
 };
-
-std::string dump(const Rows& rows) {
-    std::ostringstream out;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        out << r << ": " << rows[r][0] << " | " << rows[r][1] << " | " << rows[r][2] << " | "
-            << rows[r][3] << "\n";
-    return out.str();
-}
 
 TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
     const std::vector<ShapeCase> cases = {
@@ -271,8 +254,8 @@ TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
         ShowQuote(q, 0);
         const Rows got = test::SheetTexts(f.sheet);
         EXPECT_EQ(got, c.rows) << c.name << "\nexpected:\n"
-                               << dump(c.rows) << "got:\n"
-                               << dump(got);
+                               << test::DumpRows(c.rows) << "got:\n"
+                               << test::DumpRows(got);
         EXPECT_EQ(f.sheet.offerLines[1], c.offerPrice) << c.name;
     }
 }
@@ -366,8 +349,8 @@ TEST(ShowQuote, AQuoteLongerThanTheWindowGrowsInsteadOfLosingLines) {
         {"", "", "Fuel Surcharge 10%", "$40.00"},
         {"", "", "TOTAL CHARGES", "$803.25"}};
     const Rows got = test::SheetTexts(f.sheet);
-    ASSERT_EQ(got.size(), 20u) << dump(got);
-    EXPECT_EQ(Rows(got.begin() + 10, got.end()), expected) << dump(got);
+    ASSERT_EQ(got.size(), 20u) << test::DumpRows(got);
+    EXPECT_EQ(Rows(got.begin() + 10, got.end()), expected) << test::DumpRows(got);
     // Single shipment is refused at 2,500 lb and dropped from this quote.
     ASSERT_EQ(f.prompter.shown.size(), 1u);
     EXPECT_EQ(f.prompter.shown[0].text,

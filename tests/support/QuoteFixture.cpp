@@ -1,5 +1,7 @@
 #include "support/QuoteFixture.h"
 
+#include <sstream>
+
 #include "engine/Settings.h"
 #include "engine/Startup.h"
 #include "platform/db/TableCursor.h"
@@ -100,6 +102,26 @@ void QuoteFixture::lines(const std::vector<std::pair<std::string, std::string>>&
 
 BreakResult& QuoteFixture::breakRow(int slot) {
     return m_state->rating.Breaks[static_cast<std::size_t>(slot)];
+}
+
+void QuoteFixture::oneLineAtItsOwnBreak(const std::string& cls) {
+    usLane();
+    lines({{"1200", cls}}, 3);
+    breakRow(0).NetCharge = 95.00f;
+    BreakResult& b = breakRow(3);
+    b.Rate[0] = 20.50f;
+    b.GrossCharge = 246.00f;
+    b.DiscountPercent = "55.0";
+    b.DiscountAmount = 135.30f;
+    b.NetCharge = 110.70f;
+}
+
+std::string DumpRows(const std::vector<std::array<std::string, 4>>& rows) {
+    std::ostringstream out;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        out << r << ": " << rows[r][0] << " | " << rows[r][1] << " | " << rows[r][2] << " | "
+            << rows[r][3] << "\n";
+    return out.str();
 }
 
 std::vector<std::array<std::string, 4>> SheetTexts(const QuoteSheet& sheet) {

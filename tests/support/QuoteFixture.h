@@ -74,6 +74,10 @@ public:
                std::uint8_t weightBreak);
     // One break row: rate and charge per line, gross, discount and net.
     BreakResult& breakRow(int slot);
+    // The common quote of these tests on the US lane: one line of 1200 lb
+    // at its own 1,000 lb break, 12 cwt x 20.50 = 246.00, 55 % off =
+    // 135.30, net 110.70 (the minimum charge nets 95.00, less).
+    void oneLineAtItsOwnBreak(const std::string& cls = "100");
 
 private:
     TempDir m_app;
@@ -83,5 +87,7 @@ private:
 
 // The grid's texts, a blank cell (" " or nothing) written as "".
 std::vector<std::array<std::string, 4>> SheetTexts(const QuoteSheet& sheet);
+// The same, one row a line, for failure messages.
+std::string DumpRows(const std::vector<std::array<std::string, 4>>& rows);
 
 }  // namespace tw::test

@@ -22,15 +22,7 @@ namespace {
 
 // One line of 1200 lb at its own break: gross 246.00, 55 % off, net 110.70.
 void rateOneLine(QuoteFixture& f) {
-    f.usLane();
-    f.lines({{"1200", "100"}}, 3);
-    f.breakRow(0).NetCharge = 95.00f;
-    tw::BreakResult& b = f.breakRow(3);
-    b.Rate[0] = 20.50f;
-    b.GrossCharge = 246.00f;
-    b.DiscountPercent = "55.0";
-    b.DiscountAmount = 135.30f;
-    b.NetCharge = 110.70f;
+    f.oneLineAtItsOwnBreak();
     tw::QuoteContext q = f.context();
     tw::LoadQuoteSheet(q);
     tw::ShowQuote(q, 0);
