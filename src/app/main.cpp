@@ -6,6 +6,7 @@
 
 #include "engine/AppState.h"
 #include "platform/widgets/DialogSeam.h"
+#include "platform/widgets/WebEngineSetup.h"
 #include "quotes/windows/Form3.h"
 
 namespace {
@@ -26,6 +27,7 @@ QString defaultAppDir() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tw::PrepareWebEngine();
     QApplication app(argc, argv);
     app.setApplicationName("Tollwise");
     QString appDir = setting("TOLLWISE_APP_DIR", defaultAppDir());

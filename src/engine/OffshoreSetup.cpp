@@ -66,32 +66,16 @@ void setUpPuertoRico(AppState& state, OffshorePrompter& questions) {
     }
 }
 
-// A text of digits only, blanks around them allowed.
-bool isNumber(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.find_first_not_of("0123456789", first) > last;
-}
-
 bool setUpHawaii(AppState& state, OffshoreDialogs dialogs) {
     RatingContext& rating = state.rating;
     OffshoreState& offshore = rating.Offshore;
     markArea(rating, "HI", "Hawaii");
     // A shipment within Hawaii keeps its own ZIP: no gateway, zone or question.
     if (rating.Origin.State == "HI") return true;
-    const std::string boxText = dialogs.view.pointBoxText(kDestination);
-    // Hawaii is rated by city and island only. A ZIP typed as a number has no
-    // city to find a zone by; the destination check refuses it with its own
-    // message, so no question is asked and no "Special Service" given here.
-    if (isNumber(boxText)) {
-        rating.Dest.PostalCode = NearestHawaiiGateway(state, rating.Origin.PostalCode);
-        return true;
-    }
     CheckHawaiiMilitaryZip(state, dialogs.questions, offshore.BeyondZip);
     rating.Dest.PostalCode = NearestHawaiiGateway(state, rating.Origin.PostalCode);
     if (offshore.BeyondZip.empty()) return true;
-    offshore.HawaiiCity = boxText;
+    offshore.HawaiiCity = dialogs.view.pointBoxText(kDestination);
     TableCursor& zones = *state.db().rsHIZones2;
     if (!zones.seek("bycity", {Value{offshore.HawaiiCity}})) {
         dialogs.prompter.ShowMessage(

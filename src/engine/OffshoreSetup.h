@@ -26,8 +26,6 @@ struct OffshoreDialogs {
 // nothing). Returns false when it refused the destination: a Hawaii city
 // with no delivery zone gets the "Special Service" message, and the
 // destination box and its label are emptied with the focus back in the box.
-// A Hawaii box holding a ZIP typed as a number only gets its gateway: the
-// destination check refuses it, as Hawaii is rated by city and island.
 // A Puerto Rico ZIP or an Alaska city missing from its zone table, or a
 // lane the gateway choice cannot read, throws DbError naming it.
 bool SetOffshoreDestination(AppState& state, OffshoreDialogs dialogs, const std::string& stateCode);

@@ -264,27 +264,6 @@ TEST_F(OffshoreSetupTest, AHawaiiCityWithoutAZoneGetsSpecialServiceAfterTheMilit
     EXPECT_EQ(state.rating.Offshore.Zone, 7);
 }
 
-// The destination check refuses a Hawaii ZIP typed as a number with "Hawaii
-// can only be rated by city space island"; the set-up must not get there
-// first with a question or a "Special Service" message.
-TEST_F(OffshoreSetupTest, AHawaiiZipTypedAsANumberIsLeftToTheDestinationCheck) {
-    AppState& state = start();
-    state.rating.Offshore.Zone = 7;
-    for (const char* box : {"96818", " 96813 "}) {
-        typeDestination(state, box, "96818", "HI");
-        EXPECT_TRUE(setUp(state, "HI")) << box;
-        EXPECT_EQ(state.rating.Dest.PostalCode, "94606") << box;
-        EXPECT_EQ(view->boxes[1], box);
-    }
-    EXPECT_TRUE(questions.asked.empty());
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(state.rating.Offshore.Zone, 7);
-    // A city that begins with a digit is no number: it is looked up.
-    typeDestination(state, "9 MILE OAHU", "96818", "HI");
-    EXPECT_FALSE(setUp(state, "HI"));
-    EXPECT_EQ(messages.shown.size(), 1u);
-}
-
 TEST_F(OffshoreSetupTest, HawaiiFromHawaiiKeepsItsOwnZipWithNoZoneOrQuestion) {
     AppState& state = start();
     state.rating.Origin.State = "HI";

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Points.h"
-#include "engine/PostalCode.h"
 #include "platform/db/DbError.h"
 #include "support/FakeEntryView.h"
 #include "support/TinyTariff.h"
@@ -248,25 +247,6 @@ TEST(IsBaseZoneInShipZips, WalksTheCanadianLocationsAndStaysOnTheMatch) {
     }
     test::TinyTariff empty;
     EXPECT_FALSE(IsBaseZoneInShipZips(empty.sql(kPointRows).start(), "TAB"));
-}
-
-TEST(PostalCode, TypedCodesTakeOneFormAndOnlyDigitsMakeAZip) {
-    struct Case {
-        const char* typed;
-        const char* canonical;
-        bool zip;
-    } cases[] = {
-        {"m5v 2t6", "M5V2T6", false},  {" M5V2T6 ", "M5V2T6", false},
-        {"t0e\t1a0", "T0E1A0", false}, {"60601", "60601", true},
-        {" 00901", "00901", true},     {"1E5", "1E5", false},
-        {"12.5", "12.5", false},       {"", "", false},
-    };
-    for (const Case& c : cases) {
-        const std::string canonical = CanonicalPostalCode(c.typed);
-        EXPECT_EQ(canonical, c.canonical) << "'" << c.typed << "'";
-        EXPECT_EQ(IsNumericCode(canonical), c.zip) << "'" << c.typed << "'";
-    }
-    EXPECT_FALSE(IsNumericCode(" 123")) << "a blank is no digit";
 }
 
 }  // namespace

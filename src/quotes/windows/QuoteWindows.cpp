@@ -1,7 +1,10 @@
 #include "quotes/windows/QuoteWindows.h"
 
 #include "engine/AppPaths.h"
+#include "engine/Linehaul.h"
 #include "platform/widgets/DialogSeam.h"
+#include "quotes/QuoteBuilder.h"
+#include "quotes/windows/QuoteToolCommands.h"
 #include "quotes/windows/frmCOD.h"
 #include "quotes/windows/frmQPO.h"
 
@@ -10,6 +13,11 @@ namespace tw {
 QuoteOutcome QuoteWindows::ShowQuoteWindow(QuoteSheet& sheet) {
     frmQPO window(m_state, sheet, m_prompter, m_dialogs, m_owner);
     window.setObjectName("frmQPO");
+    ConnectQuoteTools(window, m_state, sheet, m_prompter, m_dialogs, [this, &sheet] {
+        ComputeLinehaul(m_state, 0);
+        QuoteContext q{m_state, sheet, m_entries, m_prompter, *this};
+        ShowQuote(q, 0);
+    });
     if (onQuoteWindow) onQuoteWindow(window);
     m_dialogs.exec(window);
     return window.outcome();

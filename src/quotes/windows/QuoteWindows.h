@@ -16,8 +16,15 @@ class frmQPO;
 
 class QuoteWindows : public QuoteWindowHost {
 public:
-    QuoteWindows(AppState& state, Prompter& prompter, DialogSeam& dialogs, QWidget* owner)
-        : m_state(state), m_prompter(prompter), m_dialogs(dialogs), m_owner(owner) {}
+    // entries: the main window's entries being rated, which a discount
+    // change in the quote window rates again with.
+    QuoteWindows(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
+                 DialogSeam& dialogs, QWidget* owner)
+        : m_state(state),
+          m_entries(entries),
+          m_prompter(prompter),
+          m_dialogs(dialogs),
+          m_owner(owner) {}
 
     QuoteOutcome ShowQuoteWindow(QuoteSheet& sheet) override;
     float AskCodAmount() override;
@@ -31,6 +38,7 @@ public:
 
 private:
     AppState& m_state;
+    const ShipmentEntries& m_entries;
     Prompter& m_prompter;
     DialogSeam& m_dialogs;
     QWidget* m_owner;

@@ -1,0 +1,187 @@
+// Printing a quote: the character columns of each kind of row, one line per
+// row, the text read back from a printed PDF, and a cancelled printer
+// dialog printing nothing.
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "quotes/QuotePrint.h"
+#include "quotes/QuoteSheet.h"
+#include "quotes/windows/QuotePrinting.h"
+#include "support/TempDir.h"
+#include "support/windows/ScriptedDialogs.h"
+
+using tw::QuoteColumn;
+using tw::QuoteSheet;
+
+namespace {
+
+struct Row {
+    const char* cls;
+    const char* weight;
+    const char* rate;
+    const char* charge;
+};
+
+// A sheet as the quote builder leaves it: rows 1-17 with a single space in
+// the weight, rate and charge cells before the rows are written.
+QuoteSheet makeSheet(const std::vector<Row>& rows, const char* discount) {
+    QuoteSheet sheet;
+    for (int r = 1; r < QuoteSheet::kLaidOutRows; ++r)
+        for (QuoteColumn c : {QuoteColumn::Weight, QuoteColumn::Rate, QuoteColumn::Charge})
+            sheet.setText(r, c, " ");
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        sheet.setText(r, QuoteColumn::Class, rows[r].cls);
+        sheet.setText(r, QuoteColumn::Weight, rows[r].weight);
+        sheet.setText(r, QuoteColumn::Rate, rows[r].rate);
+        sheet.setText(r, QuoteColumn::Charge, rows[r].charge);
+    }
+    sheet.originText = "60601 -- CHICAGO, IL";
+    sheet.destText = "30301 -- ATLANTA, GA";
+    sheet.discountText = discount;
+    return sheet;
+}
+
+const char* const kDiscountCaption = "Halvorn Freight          % Discount Saves You";
+
+// A lined quote: one rated line, a deficit row, the discount, the net, the
+// fuel line and the total.
+const std::vector<Row> kLined = {
+    {"85", "500", "$12.34", "$61.70"},          {"", "Deficit", "$10.00", "$5.00"},
+    {"", " ", kDiscountCaption, "$36.62"},      {"", " ", "Net Charges", "$30.08"},
+    {"", " ", "Fuel Surcharge 18.5%", "$5.56"}, {"", " ", "TOTAL CHARGES", "$35.64"},
+};
+
+// The rows of the print between the heading line and the closing rule.
+std::vector<std::string> rowLines(const std::vector<tw::PrintLine>& lines) {
+    std::vector<std::string> rows;
+    bool inRows = false;
+    for (const tw::PrintLine& line : lines) {
+        const std::string text = tw::LineText(line);
+        if (text.rfind("-----", 0) == 0 && inRows) break;
+        if (inRows) rows.push_back(text);
+        if (line.underline) inRows = true;
+    }
+    return rows;
+}
+
+// The text of a PDF, one entry per non-empty line, runs of blanks made one.
+QStringList pdfLines(const QString& pdf) {
+    QProcess run;
+    run.start("pdftotext", {"-layout", pdf, "-"});
+    if (!run.waitForFinished(30000)) return {"pdftotext did not finish"};
+    QStringList lines;
+    for (QString line : QString::fromUtf8(run.readAllStandardOutput()).split('\n')) {
+        line = line.simplified();
+        if (!line.isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+}  // namespace
+
+class QuotePrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsStandInTheirColumns() {
+        const std::vector<std::string> rows =
+            rowLines(tw::QuotePrintLines(makeSheet(kLined, "55.0")));
+        QCOMPARE(rows.size(), std::size_t(18));  // one line per row, empty ones too
+        // Class right-aligned in 5 from column 5, weight in 9 from 20, a "$"
+        // rate in 8 from 46 (ending at 53), the charge in 9 from 63.
+        QCOMPARE(rows[0], std::string(4, ' ') + "   85" + std::string(10, ' ') + "      500" +
+                              std::string(17, ' ') + "  $12.34" + std::string(9, ' ') +
+                              "   $61.70");
+        QCOMPARE(rows[0].find("$12.34") + 6, std::size_t(53));
+        // A caption in 43 from column 11 also ends at 53.
+        QCOMPARE(rows[5].find("TOTAL CHARGES") + 13, std::size_t(53));
+        QCOMPARE(rows[5].substr(0, 9), std::string(9, ' '));  // the empty class as blanks
+        // The discount row names the box's percentage; 40 characters do not
+        // fit the 37 from column 17 and print whole, to column 56.
+        QCOMPARE(rows[2].substr(16, 40), std::string("Halvorn Freight 55.0% Discount Saves You"));
+        QCOMPARE(rows[2].find("   $36.62"), std::size_t(62));
+        // An empty row is its blank class cell only.
+        QCOMPARE(rows[17], std::string(9, ' '));
+    }
+
+    void guaranteedLineAndEmptyCellsKeepOneLinePerRow() {
+        QuoteSheet sheet = makeSheet({{"100", "1,200", "", ""},  // a minimum-charge quote's row 0
+                                      {"", " ", "Halvorn GUARANTEED! Service", "$45.00"}},
+                                     "60.0");
+        const std::vector<std::string> rows = rowLines(tw::QuotePrintLines(sheet));
+        QCOMPARE(rows.size(), std::size_t(18));
+        QCOMPARE(rows[0], std::string(6, ' ') + "100" + std::string(10, ' ') + "    1,200");
+        QCOMPARE(rows[1].find("Halvorn GUARANTEED! Service") + 27, std::size_t(53));
+    }
+
+    void rowsPastTheLayoutArePrintedToo() {
+        QuoteSheet sheet = makeSheet(kLined, "55.0");
+        sheet.setText(18, QuoteColumn::Rate, "Charges in CN Funds at exchange rate of 1.0500");
+        sheet.setText(18, QuoteColumn::Charge, "$37.42");
+        const std::vector<std::string> rows = rowLines(tw::QuotePrintLines(sheet));
+        QCOMPARE(rows.size(), std::size_t(19));
+        QVERIFY(rows[18].find("1.0500") != std::string::npos);
+    }
+
+    void printedPdfReadsBack_data() {
+        QTest::addColumn<int>("shipment");
+        QTest::addColumn<QStringList>("expected");
+        const QString rule(105, '-');
+        const QStringList head = {"Halvorn Freight Tollwise 2008",
+                                  rule,
+                                  "Origin zip code -- 60601 -- CHICAGO, IL",
+                                  "Destination zip code -- 30301 -- ATLANTA, GA",
+                                  rule,
+                                  "Class Weight Rate Charge"};
+        QTest::newRow("lined quote")
+            << 0
+            << head + QStringList{"85 500 $12.34 $61.70",
+                                  "Deficit $10.00 $5.00",
+                                  "Halvorn Freight 55.0% Discount Saves You $36.62",
+                                  "Net Charges $30.08",
+                                  "Fuel Surcharge 18.5% $5.56",
+                                  "TOTAL CHARGES $35.64",
+                                  rule};
+        QTest::newRow("two lines, guaranteed")
+            << 1
+            << head + QStringList{"70 800 $20.10 $160.80", "150 250 $41.00 $102.50",
+                                  "Halvorn GUARANTEED! Service $52.66", "TOTAL CHARGES $315.96",
+                                  rule};
+    }
+    void printedPdfReadsBack() {
+        QFETCH(int, shipment);
+        QFETCH(QStringList, expected);
+        const std::vector<std::vector<Row>> shipments = {
+            kLined,
+            {{"70", "800", "$20.10", "$160.80"},
+             {"150", "250", "$41.00", "$102.50"},
+             {"", " ", "Halvorn GUARANTEED! Service", "$52.66"},
+             {"", " ", "TOTAL CHARGES", "$315.96"}}};
+        const QuoteSheet sheet = makeSheet(shipments[shipment], "55.0");
+        tw::test::TempDir dir;
+        tw::test::ScriptedDialogs dialogs;
+        dialogs.printPdfPath = QString::fromStdString((dir.path() / "quote.pdf").string());
+        tw::PrintQuote(sheet, dialogs, nullptr);
+        QCOMPARE(dialogs.printerDialogs, 1);
+        QCOMPARE(pdfLines(dialogs.printPdfPath), expected);
+    }
+
+    void cancelledDialogPrintsNothingAndSaysNothing() {
+        tw::test::TempDir dir;
+        tw::test::ScriptedDialogs dialogs;  // no printer: the dialog is cancelled
+        tw::PrintQuote(makeSheet(kLined, "55.0"), dialogs, nullptr);
+        QCOMPARE(dialogs.printerDialogs, 1);
+        QVERIFY(dialogs.shown.empty());
+        QVERIFY(dialogs.systemMessages.empty());
+        QCOMPARE(dialogs.beeps, 0);
+        QVERIFY(std::filesystem::is_empty(dir.path()));
+    }
+};
+
+QTEST_MAIN(QuotePrintTest)
+#include "QuotePrint_test.moc"
