@@ -27,10 +27,11 @@ std::vector<std::string> spreadCodes(tw::AppState& state, const std::string& sql
     return codes;
 }
 
-// The shipment mix: lane kinds in turn (US-US most, then each way across
-// the border and within Canada), totals through every break band, one to
-// five lines, classes through the freight list. Shipments the tariff would
-// refuse (lanes it does not serve) are left out until 1,000 rate.
+// The shipment mix: every 500 shipments take each lane kind (US-US most,
+// then each way across the border and within Canada) with each line count
+// (one to five) and each break band of the total; classes go through the
+// freight list. Shipments the tariff would refuse (lanes it does not serve)
+// are left out until 1,000 rate.
 std::vector<tw::ShipmentInput> shipmentMix(tw::AppState& state) {
     const auto us = spreadCodes(state,
                                 "SELECT zip FROM (SELECT zip, row_number() OVER (ORDER BY zip) AS n"
@@ -56,8 +57,8 @@ std::vector<tw::ShipmentInput> shipmentMix(tw::AppState& state) {
         };
         s.origin = kind <= 6 ? pick(us, 1) : pick(canada, 1);
         s.dest = kind <= 5 || kind == 7 ? pick(us, 3) : pick(canada, 3);
-        const int total = kTotals[(n / 3) % kTotals.size()];
-        const int lines = 1 + static_cast<int>(n % 5);
+        const int total = kTotals[(n / 50) % kTotals.size()];
+        const int lines = 1 + static_cast<int>((n / 10) % 5);
         for (int i = 0; i < lines; ++i) {
             const int share = i + 1 < lines ? total / lines : total - (lines - 1) * (total / lines);
             s.weights[i] = std::to_string(share);
@@ -73,13 +74,17 @@ std::vector<tw::ShipmentInput> shipmentMix(tw::AppState& state) {
     return mix;
 }
 
-void BM_RateShipmentMix(benchmark::State& bench) {
+// Rates the mix over and over; with readTransaction the ratings run inside
+// one read transaction, so SQLite takes its file lock once instead of at
+// every statement.
+void rateMix(benchmark::State& bench, bool readTransaction) {
     tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
     const std::vector<tw::ShipmentInput> mix = shipmentMix(tariff.state());
     if (mix.size() < kMixSize) {
         bench.SkipWithError("the sample tariff rates fewer than 1,000 shipments of the mix");
         return;
     }
+    if (readTransaction) tariff.state().db().dbTariff->execute("BEGIN");
     std::int64_t rated = 0;
     for (auto _ : bench) {
         for (const tw::ShipmentInput& s : mix) {
@@ -87,10 +92,20 @@ void BM_RateShipmentMix(benchmark::State& bench) {
         }
         rated += static_cast<std::int64_t>(mix.size());
     }
+    if (readTransaction) tariff.state().db().dbTariff->execute("COMMIT");
     bench.counters["shipments_per_second"] =
         benchmark::Counter(static_cast<double>(rated), benchmark::Counter::kIsRate);
 }
+
+void BM_RateShipmentMix(benchmark::State& bench) {
+    rateMix(bench, false);
+}
 BENCHMARK(BM_RateShipmentMix)->Unit(benchmark::kMillisecond);
+
+void BM_RateShipmentMixInReadTransaction(benchmark::State& bench) {
+    rateMix(bench, true);
+}
+BENCHMARK(BM_RateShipmentMixInReadTransaction)->Unit(benchmark::kMillisecond);
 
 void BM_FirstRatingAfterOpen(benchmark::State& bench) {
     tw::ShipmentInput s;
