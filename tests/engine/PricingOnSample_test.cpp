@@ -28,6 +28,15 @@ void choose(AppState& state, const std::string& code, std::uint8_t flag) {
     point.IsShipLoc = false;
 }
 
+// Prices a lane as the orchestrator does before the linehaul.
+void priceLane(AppState& state, const std::string& origin, const std::string& dest) {
+    choose(state, origin, 0);
+    choose(state, dest, 1);
+    SetLaneFlags(state);
+    state.rating.Totals.FloorApplied = false;
+    LoadShipmentDiscounts(state);
+}
+
 std::string discounts(const AppState& state) {
     std::string out;
     for (int b = 0; b <= 10; ++b) out += (b ? " " : "") + state.rating.Breaks[b].DiscountPercent;
@@ -62,11 +71,7 @@ TEST(PricingOnSample, ThirdPartyFloorOfEachRule) {
     test::SampleTariff sample;
     AppState& state = sample.state();
     for (const Case& c : cases) {
-        choose(state, c.origin, 0);
-        choose(state, c.dest, 1);
-        SetLaneFlags(state);
-        state.rating.Totals.FloorApplied = false;
-        LoadShipmentDiscounts(state);
+        priceLane(state, c.origin, c.dest);
         EXPECT_EQ(state.rating.Totals.Floor, c.floor)
             << c.origin << " to " << c.dest << ": " << c.rule;
     }
@@ -102,10 +107,7 @@ TEST(PricingOnSample, DefaultProfileRowsAndProgrammes) {
     test::SampleTariff sample;
     AppState& state = sample.state();
     for (const Case& c : cases) {
-        choose(state, c.origin, 0);
-        choose(state, c.dest, 1);
-        SetLaneFlags(state);
-        LoadShipmentDiscounts(state);
+        priceLane(state, c.origin, c.dest);
         EXPECT_EQ(discounts(state), c.discounts) << c.origin << " to " << c.dest << ": " << c.why;
     }
 }
