@@ -56,6 +56,7 @@ Form3::Form3(AppState& state, DialogSeam& dialogs, QWidget* parent)
     m_timer1->setObjectName("Timer1");
     connect(m_timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
     connectMenuLabels();
+    connectMenuWindows();
     connectEntryArea();
     // Key preview: the window sees key presses before the focused control.
     qApp->installEventFilter(this);

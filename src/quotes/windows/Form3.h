@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -100,6 +101,8 @@ private:
     void lblApplyAccessorials_Click();
     void Timer1_Timer();
     void lblClickHere_Click();
+    void connectMenuWindows();
+    void openMenuWindow(QDialog& window);
 
     // Entry area.
     bool entryKeyPress(QObject* watched, QKeyEvent* event);

@@ -36,6 +36,29 @@ private slots:
         QCOMPARE(f.dialogs.systemMessages.size(), std::size_t{0});
     }
 
+    // On the shipped sample tariff, as a clerk starts the program.
+    void sampleTariffStartsAndRatesUpToTheChecks() {
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        QCOMPARE(f.window().windowTitle(),
+                 QString("Halvorn Tollwise2008 -- rates effective January 7, 2008"));
+        QCOMPARE(f.find<QComboBox>("cmbclass_0")->currentText(), QString("100"));
+        // The sample lists the accessorial services, the HCDR charge left out.
+        auto* services = f.find<QListWidget>("lstAccessorials");
+        QCOMPARE(services->count(), 10);
+        QVERIFY(services->findItems("HCDR", Qt::MatchStartsWith).isEmpty());
+        // Chicago's centre to New York's: 2 days in the sample's matrix.
+        f.enterLane("60601", "10001");
+        QCOMPARE(f.find<QLabel>("lblOrigCityState")->text(), QString("CHICAGO, IL"));
+        QCOMPARE(f.find<QLabel>("lblDestCityState")->text(), QString("NEW YORK, NY"));
+        QCOMPARE(f.find<QLabel>("lblService")->text(),
+                 QString::fromUtf8("Halvorn Freight Service Standard: \u00BB2 Days"));
+        f.typeInto("txtweight_0", "1200");
+        f.click("lblRate");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+        QCOMPARE(f.state().rating.Lines[0].Weight, std::string("1200"));
+        QCOMPARE(f.focused(), QString("txtozip"));
+    }
+
     void zipAndTabShowCityAndServiceStandard() {
         MainWindowFixture f;
         f.typeInto("txtozip", "60601");
@@ -262,6 +285,28 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("txtozip")->text(), QString("60601"));
         QCOMPARE(f.find<QLabel>("lblOrigCityState")->text(), QString("CHICAGO, IL"));
         QCOMPARE(int(f.state().rating.Origin.Country), 0);
+        QCOMPARE(f.focused(), QString("txtdzip"));
+    }
+
+    // Closing a window opened from the tool labels makes the main window
+    // active again: the saved default origin is put back and looked up.
+    void menuWindowClosingPutsDefaultOriginBack() {
+        MainWindowFixture f({}, {"UPDATE tblConfig SET valuef='60601' WHERE keyf='DC_origin'",
+                                 "INSERT INTO tblConfig VALUES ('CDN_ExchangeRate','1.25')"});
+        f.typeInto("txtozip", "10001");
+        bool quietWhileOpen = false;
+        f.dialogs.expect([&](QDialog& window) {
+            quietWhileOpen = f.state().mainWindow.ChildWindowOpen;
+            window.done(0);
+        });
+        QTest::mouseMove(f.find<tw::ClickableLabel>("lblCustomize"));
+        f.click("lblCdnEXC");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].name, QString("frmCdnRate"));
+        QVERIFY(quietWhileOpen);
+        QVERIFY(!f.state().mainWindow.ChildWindowOpen);
+        QCOMPARE(f.find<QLineEdit>("txtozip")->text(), QString("60601"));
+        QCOMPARE(f.find<QLabel>("lblOrigCityState")->text(), QString("CHICAGO, IL"));
         QCOMPARE(f.focused(), QString("txtdzip"));
     }
 

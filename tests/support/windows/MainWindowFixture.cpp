@@ -8,6 +8,7 @@
 
 #include "engine/AppPaths.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "support/SampleTariff.h"
 
 namespace tw::test {
 
@@ -58,8 +59,17 @@ MainWindowFixture::MainWindowFixture(const AppFolderOptions& options,
         days[(1 - 1) * 575 + 2 - 1] = 2;
         m_appDir.write("data/svc.dat", days);
     }
-    m_state = std::make_unique<AppState>(
-        AppPaths{m_appDir.path().string() + "/", m_userDir.path().string()});
+    start(m_appDir.path().string() + "/");
+}
+
+MainWindowFixture::MainWindowFixture(OnSample) {
+    std::string appDir = SampleAppDir();
+    if (appDir.back() != '/') appDir += '/';
+    start(appDir);
+}
+
+void MainWindowFixture::start(const std::string& appDir) {
+    m_state = std::make_unique<AppState>(AppPaths{appDir, m_userDir.path().string()});
     m_window = std::make_unique<Form3>(*m_state, dialogs);
     m_window->show();
     m_window->activateWindow();

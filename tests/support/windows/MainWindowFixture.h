@@ -28,6 +28,10 @@ public:
     // the main window on it.
     explicit MainWindowFixture(const AppFolderOptions& options = {},
                                const std::vector<std::string>& extraRows = {});
+    // The main window on the generated sample tariff, the user's database a
+    // scratch copy of the shipped one.
+    struct OnSample {};
+    explicit MainWindowFixture(OnSample);
     ~MainWindowFixture();
 
     Form3& window() { return *m_window; }
@@ -54,6 +58,8 @@ public:
     std::string config(const std::string& key);
 
 private:
+    void start(const std::string& appDir);
+
     TempDir m_appDir;
     TempDir m_userDir;
     std::unique_ptr<AppState> m_state;
