@@ -5,12 +5,12 @@
 // TOLLWISE_APP_DIR, else the build's.
 
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "ThirdPartyRating.h"
-#include "platform/db/DbError.h"
 #include "platform/numtext/NumText.h"
 
 namespace {
@@ -25,9 +25,9 @@ std::string rateOne(tw::AppState& state, const tw::ShipmentInput& s, bool write)
     try {
         const int best = tw::RateThirdParty(state, s);
         return write ? tw::ResultJson(state, s, best) : std::string();
-    } catch (const tw::RatingRefused& e) {
-        return tw::ErrorJson(s, e.what());
-    } catch (const tw::DbError& e) {
+    } catch (const std::exception& e) {
+        // Refused, broken tariff data or a number out of range: this
+        // shipment's error, and the file goes on.
         return tw::ErrorJson(s, e.what());
     }
 }
