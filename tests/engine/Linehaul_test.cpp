@@ -288,6 +288,25 @@ TEST(ComputeLinehaul, FloorRaisesOnlyAMinimumChargeNetBelowIt) {
     }
 }
 
+TEST(ComputeLinehaul, ADiscountOfNothingLeavesEveryNetAtItsGross) {
+    for (const Shipment& s : {Shipment{{{"700", "85"}}, "0.0"},
+                              Shipment{{{"300", "85"}, {"200", "60"}, {"250", "100"}}, "0.0"},
+                              Shipment{{{"640", "92.5"}}, ""}}) {
+        AppState state{AppPaths{}};
+        load(state, s);
+        ComputeLinehaul(state, 0);
+        const RatingTotals& t = state.rating.Totals;
+        for (int b : {0, 2, 3, 4, 5, 6, 7}) {
+            const BreakResult& row = state.rating.Breaks[b];
+            EXPECT_EQ(row.DiscountAmount, 0) << s.lines.size() << " lines, row " << b;
+            EXPECT_EQ(money(row.NetCharge), money(row.GrossCharge))
+                << s.lines.size() << " lines, row " << b;
+        }
+        EXPECT_EQ(t.LastBreak, 7);
+        EXPECT_GT(state.rating.Breaks[7].GrossCharge, 0);
+    }
+}
+
 TEST(ComputeLinehaul, WeightBreakOfTheTotal) {
     struct Case {
         std::vector<const char*> weights;
