@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
+#include <string>
 
 #include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -42,6 +44,21 @@ inline ClickableLabel* PlaceCommand(QDialog* form, const char* name, const QStri
     QObject::connect(label, &ClickableLabel::hovered, form,
                      [label, form] { HighlightLabel(*label, *form, kHoverBlue); });
     return label;
+}
+
+// A picture of the application folder's graphics/ in a rectangle (pixels),
+// its shape kept; nothing when the file is missing.
+inline QLabel* PlacePicture(QWidget* parent, const char* name, const std::string& appDir,
+                            const char* file, const QRect& area) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setGeometry(area);
+    const QPixmap pixmap(QString::fromStdString(appDir) + "graphics/" + file);
+    if (!pixmap.isNull())
+        picture->setPixmap(
+            pixmap.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->lower();
+    return picture;
 }
 
 // The pointer over the window itself: the arrow, every button unlit.

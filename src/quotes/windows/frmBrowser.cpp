@@ -5,7 +5,9 @@
 #endif
 
 #include <QAction>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QStyle>
 #include <QTimer>
@@ -24,14 +26,19 @@ namespace {
 
 struct ToolButton {
     const char* key;
-    QStyle::StandardPixmap icon;
+    const char* picture;              // under graphics/ of the application folder
+    QStyle::StandardPixmap fallback;  // when the picture is missing
 };
 
 const ToolButton kButtons[] = {
-    {"Back", QStyle::SP_ArrowBack},         {"Forward", QStyle::SP_ArrowForward},
-    {"Stop", QStyle::SP_BrowserStop},       {"Refresh", QStyle::SP_BrowserReload},
-    {"Home", QStyle::SP_DirHomeIcon},       {"Search", QStyle::SP_FileDialogContentsView},
-    {"Print", QStyle::SP_DialogSaveButton}, {"Exit", QStyle::SP_DialogCloseButton},
+    {"Back", "tb_back.png", QStyle::SP_ArrowBack},
+    {"Forward", "tb_forward.png", QStyle::SP_ArrowForward},
+    {"Stop", "tb_stop.png", QStyle::SP_BrowserStop},
+    {"Refresh", "tb_refresh.png", QStyle::SP_BrowserReload},
+    {"Home", "tb_home.png", QStyle::SP_DirHomeIcon},
+    {"Search", "tb_search.png", QStyle::SP_FileDialogContentsView},
+    {"Print", "tb_print.png", QStyle::SP_DialogSaveButton},
+    {"Exit", "tb_exit.png", QStyle::SP_DialogCloseButton},
 };
 
 constexpr int kBusyPollMs = 5;
@@ -47,8 +54,11 @@ frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName("tbToolBar");
     tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const QString graphics = QString::fromStdString(state.paths.appDir) + "graphics/";
     for (const ToolButton& b : kButtons) {
-        QAction* action = tbToolBar->addAction(style()->standardIcon(b.icon), b.key);
+        const QPixmap picture(graphics + b.picture);
+        const QIcon icon = picture.isNull() ? style()->standardIcon(b.fallback) : QIcon(picture);
+        QAction* action = tbToolBar->addAction(icon, b.key);
         action->setObjectName(b.key);
         const QString key = b.key;
         connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });

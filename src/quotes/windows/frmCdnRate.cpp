@@ -25,6 +25,8 @@ frmCdnRate::frmCdnRate(AppState& state, DialogSeam& dialogs, QWidget* parent)
         PlaceCommand(this, "lblExchFromWeb", "Click here to get the exchange rate from our Website",
                      24, 76, 9.75);
     lblDone = PlaceCommand(this, "lblDone", "Done", 450, 116);
+    PlacePicture(this, "imgUSFlag", state.paths.appDir, "flag_us.png", QRect(24, 110, 60, 32));
+    PlacePicture(this, "imgCdnFlag", state.paths.appDir, "flag_ca.png", QRect(96, 110, 64, 32));
     setFixedSize(540, 160);
 
     connect(lblDone, &ClickableLabel::clicked, this, &frmCdnRate::lblDone_Click);

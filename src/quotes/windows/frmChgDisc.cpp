@@ -17,6 +17,7 @@ frmChgDisc::frmChgDisc(AppState& state, QWidget* parent) : QDialog(parent) {
     mskChgDisc->setFont(VerdanaBold(12));
     mskChgDisc->setGeometry(110, 58, 70, 28);
     lblDone = PlaceCommand(this, "lblDone", "Done", 220, 100);
+    PlacePicture(this, "Image1", state.paths.appDir, "truck.png", QRect(24, 100, 160, 36));
     setFixedSize(300, 144);
     connect(lblDone, &ClickableLabel::clicked, this, &frmChgDisc::lblDone_Click);
 }

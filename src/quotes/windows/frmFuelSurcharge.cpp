@@ -65,6 +65,7 @@ frmFuelSurcharge::frmFuelSurcharge(AppState& state, DialogSeam& dialogs, QWidget
         x += 132;
     }
     lblDone = PlaceCommand(this, "lblDone", "Done", 470, 184);
+    PlacePicture(this, "Image1", state.paths.appDir, "truck.png", QRect(24, 176, 160, 40));
     setFixedSize(560, 224);
 
     // Read, and written on Done, in this order.
