@@ -12,6 +12,7 @@
 #include "quotes/GuaranteedOffer.h"
 #include "quotes/QuoteChargeLines.h"
 #include "quotes/QuoteSheet.h"
+#include "quotes/ServiceStandard.h"
 
 namespace tw {
 namespace {
@@ -225,9 +226,8 @@ void ShowQuote(QuoteContext& q, std::uint8_t) {
 }
 
 std::string ShowServiceStandard(std::uint8_t days, std::uint8_t target) {
-    const std::string text = days == 1 ? "1 Day" : std::to_string(days) + " Days";
-    if (target != 0) return "Halvorn Freight Service Standard:\n" + text;
-    return "Halvorn Freight Service Standard: \u00bb" + text;
+    if (target == 0) return MainWindowServiceCaption(days);
+    return "Halvorn Freight Service Standard:\n" + ServiceDaysText(days);
 }
 
 void LoadQuoteSheet(QuoteContext& q) {

@@ -13,6 +13,7 @@
 
 #include "engine/EntryView.h"
 #include "engine/windows/WindowPrompter.h"
+#include "quotes/QuoteContext.h"
 #include "quotes/RateChecks.h"
 
 class QCheckBox;
@@ -120,11 +121,14 @@ private:
     int lineOf(QObject* watched, const std::array<QWidget*, kEntryLines>& boxes) const;
 
     // Rate command.
+    void lstAccessorials_Click();
     void saveAccessorialPicks();
     void foldAccessorialList();
     void refuse(const RateRefusal& refusal);
     EntryTexts weightTexts() const;
     EntryTexts densityTexts() const;
+    // The entries the rating reads, as they stand.
+    ShipmentEntries shipmentEntries() const;
 
     // City pick list.
     void lstCities_Click();
@@ -152,6 +156,7 @@ private:
     bool m_activatedOnce = false;
     bool m_closing = false;
     bool m_inCityPick = false;
+    bool m_suppressAccessorialClick = false;  // SuppressAccessorialClick
     std::string m_hoveredLabel = "nothing";
     QTimer* m_timer1;
     std::array<QLineEdit*, kEntryLines> m_weight{};

@@ -125,6 +125,8 @@ void Form3::connectEntryArea() {
         m_state.rating.Offshore.AskPuertoRicoPort = true;
     });
     connect(m_ui->lstCities, &QListWidget::itemClicked, this, [this] { lstCities_Click(); });
+    connect(m_ui->lstAccessorials, &QListWidget::itemChanged, this,
+            [this] { lstAccessorials_Click(); });
     ShowClassEntry();
 }
 

@@ -4,14 +4,18 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "engine/AppState.h"
 #include "engine/Lanes.h"
 #include "engine/Points.h"
 #include "engine/ServiceAreas.h"
 #include "platform/numtext/NumText.h"
+#include "quotes/AccessorialPicks.h"
+#include "quotes/RateShipment.h"
 #include "quotes/ServiceStandard.h"
 #include "quotes/windows/Form3.h"
+#include "quotes/windows/QuoteWindows.h"
 #include "ui_Form3.h"
 
 namespace tw {
@@ -39,6 +43,7 @@ bool* pickFlag(AppState& state, const std::string& name, bool picked) {
 void Form3::fillAccessorialList() {
     TableCursor& services = *m_state.db().rsAccessorialList;
     QListWidget* list = m_ui->lstAccessorials;
+    const QSignalBlocker filling(list);  // filling is not a pick
     for (services.moveFirst(); !services.eof(); services.moveNext()) {
         const std::string name = services.text("Name");
         if (startsWith(name, "HCDR")) continue;  // applied by the tariff, never picked
@@ -48,6 +53,27 @@ void Form3::fillAccessorialList() {
         item->setCheckState(picked ? Qt::Checked : Qt::Unchecked);
         if (bool* flag = pickFlag(m_state, name, picked)) *flag = picked;
     }
+}
+
+// A check or uncheck in the list: the picks are saved at once and a service
+// the guaranteed service excludes (or that excludes it) is refused and
+// unchecked again, that uncheck not counting as a click.
+void Form3::lstAccessorials_Click() {
+    if (m_state.mainWindow.LookupBusy || m_suppressAccessorialClick) {
+        m_suppressAccessorialClick = false;
+        return;
+    }
+    QListWidget* list = m_ui->lstAccessorials;
+    std::vector<PickEntry> entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries.push_back(
+            {list->item(i)->text().toStdString(), list->item(i)->checkState() == Qt::Checked});
+    guarded([&] {
+        const auto refused = MainListClick(m_state, entries, m_prompter);
+        if (!refused) return;
+        m_suppressAccessorialClick = true;
+        list->item(static_cast<int>(*refused))->setCheckState(Qt::Unchecked);
+    });
 }
 
 void Form3::saveAccessorialPicks() {
@@ -72,6 +98,21 @@ EntryTexts Form3::densityTexts() const {
     EntryTexts texts;
     for (int i = 0; i < kEntryLines; ++i) texts[i] = m_density[i]->text().toStdString();
     return texts;
+}
+
+ShipmentEntries Form3::shipmentEntries() const {
+    ShipmentEntries e;
+    for (int i = 0; i < kEntryLines; ++i) {
+        e.classes[i] = m_class[i]->currentText().toStdString();
+        e.densities[i] = m_density[i]->text().toStdString();
+    }
+    e.oceanCube = m_ui->txtOceanDensity->text().toStdString();
+    e.hawaiiOffshoreOnly = m_ui->chkHIOffshoreOnly->isChecked();
+    e.hawaiiDockDrop = m_ui->chkHawaiiDockDrop->isChecked();
+    e.hawaiiBargeService = m_ui->chkHawaiiBargeService->isChecked();
+    e.hawaiiWillCall = m_ui->chkHawaiiWillCall->isChecked();
+    e.destCityLabel = m_ui->lblDestCityState->text().toStdString();
+    return e;
 }
 
 void Form3::refuse(const RateRefusal& refusal) {
@@ -138,8 +179,9 @@ void Form3::lblRate_Click() {
             m_ui->lblService->setText(
                 QString::fromStdString(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
         }
-        // The shipment passed every check. Rating it and showing the quote
-        // window follow here once that window is part of the program.
+        QuoteWindows windows(s, m_prompter, m_dialogs, this);
+        RateShipment(s, shipmentEntries(), m_prompter, windows);
+        show();
         m_ui->txtozip->setFocus(Qt::OtherFocusReason);
     });
 }
