@@ -179,8 +179,9 @@ void Form3::lblRate_Click() {
             m_ui->lblService->setText(
                 QString::fromStdString(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
         }
-        QuoteWindows windows(s, m_prompter, m_dialogs, this);
-        RateShipment(s, shipmentEntries(), m_prompter, windows);
+        const ShipmentEntries entries = shipmentEntries();
+        QuoteWindows windows(s, entries, m_prompter, m_dialogs, this);
+        RateShipment(s, entries, m_prompter, windows);
         show();
         m_ui->txtozip->setFocus(Qt::OtherFocusReason);
     });

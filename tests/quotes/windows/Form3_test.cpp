@@ -53,8 +53,11 @@ private slots:
         QCOMPARE(f.find<QLabel>("lblService")->text(),
                  QString::fromUtf8("Halvorn Freight Service Standard: \u00BB2 Days"));
         f.typeInto("txtweight_0", "1200");
+        f.dialogs.expect([](QDialog& quote) { quote.reject(); });  // the quote, closed
         f.click("lblRate");
-        QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].name, QString("frmQPO"));
+        QCOMPARE(f.dialogs.unexpected, 0);
         QCOMPARE(f.state().rating.Lines[0].Weight, std::string("1200"));
         QCOMPARE(f.focused(), QString("txtozip"));
     }
