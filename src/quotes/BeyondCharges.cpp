@@ -4,6 +4,7 @@
 
 #include "engine/AppState.h"
 #include "engine/OffshoreCharges.h"
+#include "engine/OffshoreSetting.h"
 #include "engine/RateArithmetic.h"
 #include "engine/Settings.h"
 #include "platform/numtext/NumText.h"
@@ -25,9 +26,8 @@ public:
     void run();
 
 private:
-    float setting(const char* key) {
-        return static_cast<float>(LeadingNumber(GetConfigValue(m_s, key, "0")));
-    }
+    // A tariff constant; one that is not a number is broken data.
+    float setting(const char* key) { return OffshoreSetting(m_s, key); }
     void row(const char* title, float amount) {
         std::uint8_t& r = m_s.quote.NextRow;
         ++r;

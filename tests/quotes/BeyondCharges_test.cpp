@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "platform/db/DbError.h"
 #include "quotes/QuoteBuilder.h"
 #include "support/QuoteFixture.h"
 
@@ -179,6 +180,19 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
         EXPECT_EQ(messages, c.messages) << c.name;
         EXPECT_EQ(f.sheet.offerLines[1], "") << c.name << ": no offer offshore";
         EXPECT_FALSE(f.sheet.rateTableEnabled) << c.name;
+    }
+}
+
+TEST(ShowBeyondCharges, AConstantThatIsNoNumberIsBrokenDataNamedByItsKey) {
+    QuoteFixture f(kOffshoreTariff);
+    toPuertoRico(f);
+    f.setConfig("PR_docs", "3S.00");
+    QuoteContext q = f.context();
+    try {
+        ShowQuote(q, 0);
+        FAIL() << "a broken document charge was priced";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("PR_docs"), std::string::npos) << e.what();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/AppState.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "quotes/QuoteBuilder.h"
+#include "quotes/windows/frmCOD.h"
 #include "quotes/windows/frmQPO.h"
 #include "support/QuoteFixture.h"
 #include "support/windows/ScriptedDialogs.h"
@@ -88,6 +89,21 @@ private slots:
         QCOMPARE(f.flag("Sort and segregate", "temp on"), 1);
     }
 
+    void theListFoldsAwayAndUnfoldsWithEachServiceOnce() {
+        QuoteFixture f;
+        rateOneLine(f);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        w.show();
+        auto* list = w.findChild<QListWidget*>("lstAccessorials");
+        click(w.findChild<QLabel*>("mlblAccess"));
+        QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() - 5, w.height() - 5));
+        QVERIFY(!list->isVisible());
+        click(w.findChild<QLabel*>("mlblAccess"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 8);
+    }
+
     void aRefusedPickKeepsTheQuoteOpen() {
         QuoteFixture f;
         rateOneLine(f);
@@ -163,6 +179,29 @@ private slots:
         const auto expected =
             how == "Discounts" ? tw::QuoteOutcome::Discounts : tw::QuoteOutcome::Done;
         QCOMPARE(int(w.outcome()), int(expected));
+    }
+
+    // The amount is the number the six digit places begin with.
+    void codAmountIsTheTypedDollars_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("amount");
+        QTest::newRow("three digits") << "250" << 250.0f;
+        QTest::newRow("six digits") << "999999" << 999999.0f;
+        QTest::newRow("nothing") << "" << 0.0f;
+        QTest::newRow("letters are not taken") << "4x5" << 45.0f;
+    }
+    void codAmountIsTheTypedDollars() {
+        QFETCH(QString, typed);
+        QFETCH(float, amount);
+        tw::frmCOD dialog(QString(TW_APP_DIR) + "/");
+        dialog.show();
+        QLineEdit& box = dialog.mskCOD();
+        box.setFocus();
+        box.setCursorPosition(1);
+        QTest::keyClicks(&box, typed);
+        QTest::mouseClick(dialog.findChild<QLabel*>("lblDone"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.amount(), amount);
     }
 
     void offshoreQuoteHasNoRateTable() {
