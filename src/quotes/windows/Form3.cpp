@@ -37,6 +37,7 @@ Form3::Form3(AppState& state, DialogSeam& dialogs, QWidget* parent)
       m_state(state),
       m_dialogs(dialogs),
       m_prompter(state, dialogs, this),
+      m_questions(state.paths.appDir, dialogs, this),
       m_ui(std::make_unique<Ui::Form3>()) {
     m_ui->setupUi(this);
     setMouseTracking(true);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/EntryView.h"
+#include "engine/windows/OffshorePrompts.h"
 #include "engine/windows/WindowPrompter.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/RateChecks.h"
@@ -142,6 +143,11 @@ private:
     bool setUpOffshoreDestination(bool typedAsCity, bool withComma);
     bool pickOffshoreDestination(bool byClick);
     void showOceanEntry();
+    void showHawaiiOptions();
+    bool offshoreSetUp();
+    void acceptOffshoreDestination();
+    void refuseSpecialService(bool emptyBox);
+    bool isSpecialServiceZip(const std::string& zip);
 
     int message(const std::string& text, int style, const std::string& title);
     // Runs a handler; broken tariff data it meets is shown as an error and
@@ -151,6 +157,7 @@ private:
     AppState& m_state;
     DialogSeam& m_dialogs;
     WindowPrompter m_prompter;
+    OffshorePrompts m_questions;
     std::unique_ptr<Ui::Form3> m_ui;
     bool m_startedUp = false;
     bool m_activatedOnce = false;
