@@ -182,6 +182,9 @@ void Form3::lblRate_Click() {
         const ShipmentEntries entries = shipmentEntries();
         QuoteWindows windows(s, entries, m_prompter, m_dialogs, this);
         RateShipment(s, entries, m_prompter, windows);
+        // The quote window closed: the main window is active again, which
+        // lists the accessorial services the command folded away.
+        Form_Activate();
         show();
         m_ui->txtozip->setFocus(Qt::OtherFocusReason);
     });

@@ -60,6 +60,7 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
         QCOMPARE(f.state().rating.Lines[0].Weight, std::string("1200"));
         QCOMPARE(f.focused(), QString("txtozip"));
+        QCOMPARE(services->count(), 10);  // listed again when the quote closed
     }
 
     void zipAndTabShowCityAndServiceStandard() {
@@ -76,6 +77,43 @@ private slots:
         QCOMPARE(int(f.state().rating.Origin.Country), 0);
         QCOMPARE(int(f.state().rating.Dest.Country), 0);
         QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+    }
+
+    // A saved default that is not one of the classes leaves its box empty,
+    // and leaving the empty box is refused.
+    void classBoxWithoutAClassIsRefused() {
+        MainWindowFixture f({}, {"UPDATE tblConfig SET valuef='92.50' WHERE keyf='DC_defclass3'"});
+        auto* box = f.find<QComboBox>("cmbclass_3");
+        QCOMPARE(box->currentText(), QString());
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        f.dialogs.expectKey('\r');
+        f.tab();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QString("This is an illegal NMFC Class value.  Please correct"));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Error"));
+        QCOMPARE(f.focused(), QString("cmbclass_3"));
+    }
+
+    // Enter moves through the boxes; the ocean volume takes digits and "." only.
+    void enterMovesOnAndVolumeTakesNumbersOnly() {
+        MainWindowFixture f;
+        f.typeInto("txtweight_1", "300");
+        QTest::keyClick(f.find<QLineEdit>("txtweight_1"), Qt::Key_Return);
+        QCOMPARE(f.focused(), QString("cmbclass_1"));
+        QTest::keyClick(f.find<QComboBox>("cmbclass_1"), Qt::Key_Return);
+        QCOMPARE(f.focused(), QString("txtweight_2"));
+        f.find<QComboBox>("cmbclass_4")->setFocus();
+        QTest::keyClick(f.find<QComboBox>("cmbclass_4"), Qt::Key_Return);
+        QCOMPARE(f.focused(), QString("cmbclass_4"));  // nothing after line 5
+        auto* volume = f.find<QLineEdit>("txtOceanDensity");
+        volume->show();
+        volume->setFocus();
+        QTest::keyClicks(volume, "4a0.5-");
+        QTest::keyClick(volume, Qt::Key_Return);
+        QCOMPARE(volume->text(), QString("40.5"));
+        QCOMPARE(f.focused(), QString("txtOceanDensity"));
     }
 
     void unknownOriginIsRefused() {
