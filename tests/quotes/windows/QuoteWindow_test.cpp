@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "engine/AppState.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -38,6 +39,21 @@ void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
 }
 
+// A shown quote window on the fixture's one-line quote.
+struct OneLineQuote {
+    explicit OneLineQuote(const std::vector<std::string>& extraSql = {}) : f(extraSql) {
+        rateOneLine(f);
+    }
+    tw::frmQPO& open() {
+        w = std::make_unique<tw::frmQPO>(f.state(), f.sheet, f.prompter, dialogs);
+        w->show();
+        return *w;
+    }
+    QuoteFixture f;
+    tw::test::ScriptedDialogs dialogs;
+    std::unique_ptr<tw::frmQPO> w;
+};
+
 }  // namespace
 
 class QuoteWindowTest : public QObject {
@@ -45,10 +61,8 @@ class QuoteWindowTest : public QObject {
 
 private slots:
     void showsTheSheet() {
-        QuoteFixture f;
-        rateOneLine(f);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        OneLineQuote q;
+        tw::frmQPO& w = q.open();
         QCOMPARE(w.windowTitle(), QString("Tollwise2008"));
         QCOMPARE(cell(w, 0, QuoteColumn::Weight), QString("1200 lbs"));
         QCOMPARE(cell(w, 2, QuoteColumn::Rate), QString("Net Charges"));
@@ -67,11 +81,9 @@ private slots:
 
     // The list grows 270 twips a tick from 300 and stops past 2200, less 100.
     void accessorialListUnfoldsAndAPickReRates() {
-        QuoteFixture f;
-        rateOneLine(f);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
-        w.show();
+        OneLineQuote q;
+        QuoteFixture& f = q.f;
+        tw::frmQPO& w = q.open();
         auto* list = w.findChild<QListWidget*>("lstAccessorials");
         QVERIFY(!list->isVisible());
         click(w.findChild<QLabel*>("mlblAccess"));
@@ -90,11 +102,8 @@ private slots:
     }
 
     void theListFoldsAwayAndUnfoldsWithEachServiceOnce() {
-        QuoteFixture f;
-        rateOneLine(f);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
-        w.show();
+        OneLineQuote q;
+        tw::frmQPO& w = q.open();
         auto* list = w.findChild<QListWidget*>("lstAccessorials");
         click(w.findChild<QLabel*>("mlblAccess"));
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() - 5, w.height() - 5));
@@ -105,12 +114,10 @@ private slots:
     }
 
     void aRefusedPickKeepsTheQuoteOpen() {
-        QuoteFixture f;
-        rateOneLine(f);
+        OneLineQuote q;
+        QuoteFixture& f = q.f;
         f.state().mainPicks.Liftgate = true;
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
-        w.show();
+        tw::frmQPO& w = q.open();
         click(w.findChild<QLabel*>("mlblAccess"));
         auto* list = w.findChild<QListWidget*>("lstAccessorials");
         QTRY_VERIFY(!w.unfoldTimer().isActive());
@@ -126,11 +133,9 @@ private slots:
     }
 
     void canadianFundsRowIsAddedOnce() {
-        QuoteFixture f(
+        OneLineQuote q(
             {"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"});
-        rateOneLine(f);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        tw::frmQPO& w = q.open();
         click(w.findChild<QLabel*>("mlblCDNExch"));
         click(w.findChild<QLabel*>("mlblCDNExch"));
         // 110.70 x 1.25 = 138.375 -> 138.38
@@ -141,10 +146,9 @@ private slots:
     }
 
     void canadianFundsAtParAsksAndAddsNothing() {
-        QuoteFixture f;
-        rateOneLine(f);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
+        OneLineQuote q;
+        QuoteFixture& f = q.f;
+        tw::frmQPO& w = q.open();
         bool asked = false;
         connect(&w, &tw::frmQPO::exchangeRateRequested, [&] { asked = true; });
         f.prompter.answers = {tw::kAnswerYes};
@@ -165,11 +169,8 @@ private slots:
     }
     void closingWaysAreDone() {
         QFETCH(QString, how);
-        QuoteFixture f;
-        rateOneLine(f);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
-        w.show();
+        OneLineQuote q;
+        tw::frmQPO& w = q.open();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (how == "Done") click(w.findChild<QLabel*>("mlblDone"));
         if (how == "Discounts") click(w.findChild<QLabel*>("mlblDiscounts"));
