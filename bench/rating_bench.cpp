@@ -6,11 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ThirdPartyRating.h"
 #include "engine/AppState.h"
+#include "engine/TariffDatabase.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 
 namespace {
@@ -74,9 +77,8 @@ std::vector<tw::ShipmentInput> shipmentMix(tw::AppState& state) {
     return mix;
 }
 
-// Rates the mix over and over; with readTransaction the ratings run inside
-// one read transaction, so SQLite takes its file lock once instead of at
-// every statement.
+// Rates the mix over and over. Each rating runs in its own read transaction;
+// with readTransaction the whole run shares one.
 void rateMix(benchmark::State& bench, bool readTransaction) {
     tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
     const std::vector<tw::ShipmentInput> mix = shipmentMix(tariff.state());
@@ -84,7 +86,8 @@ void rateMix(benchmark::State& bench, bool readTransaction) {
         bench.SkipWithError("the sample tariff rates fewer than 1,000 shipments of the mix");
         return;
     }
-    if (readTransaction) tariff.state().db().dbTariff->execute("BEGIN");
+    std::optional<tw::ReadTransaction> transaction;
+    if (readTransaction) transaction.emplace(*tariff.state().db().dbTariff);
     std::int64_t rated = 0;
     for (auto _ : bench) {
         for (const tw::ShipmentInput& s : mix) {
@@ -92,7 +95,7 @@ void rateMix(benchmark::State& bench, bool readTransaction) {
         }
         rated += static_cast<std::int64_t>(mix.size());
     }
-    if (readTransaction) tariff.state().db().dbTariff->execute("COMMIT");
+    transaction.reset();
     bench.counters["shipments_per_second"] =
         benchmark::Counter(static_cast<double>(rated), benchmark::Counter::kIsRate);
 }

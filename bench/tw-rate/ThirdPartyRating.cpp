@@ -12,6 +12,8 @@
 #include "engine/Points.h"
 #include "engine/PostalCode.h"
 #include "engine/Startup.h"
+#include "engine/TariffDatabase.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -126,6 +128,8 @@ std::vector<std::string> splitFields(const std::string& line) {
 }  // namespace
 
 int RateThirdParty(AppState& state, const ShipmentInput& shipment) {
+    // One file lock for the whole rating instead of one per look-up.
+    ReadTransaction transaction(*state.db().dbTariff);
     RatingContext& r = state.rating;
     r.Offshore = {};
     r.Origin.Country = kCountryNotChosen;

@@ -1,0 +1,43 @@
+#include "platform/db/ReadTransaction.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+namespace tw {
+
+namespace {
+
+bool inTransaction(Database& db) {
+    return sqlite3_get_autocommit(db.raw().getHandle()) == 0;
+}
+
+}  // namespace
+
+ReadTransaction::ReadTransaction(Database& db) : m_db(db) {
+    if (inTransaction(m_db)) return;
+    try {
+        m_db.raw().exec("BEGIN DEFERRED");
+    } catch (const std::exception& e) {
+        throw DbError(kErrDatabase, std::string("Cannot begin a read transaction: ") + e.what());
+    }
+    m_owns = true;
+}
+
+ReadTransaction::~ReadTransaction() {
+    // The work inside may already have ended the transaction itself.
+    if (!m_owns || !inTransaction(m_db)) return;
+    try {
+        m_db.raw().exec("COMMIT");
+    } catch (const std::exception&) {
+        try {
+            m_db.raw().exec("ROLLBACK");
+        } catch (const std::exception&) {
+            // Nothing more can be done from a destructor; SQLite ends the
+            // transaction when the connection closes.
+        }
+    }
+}
+
+}  // namespace tw
