@@ -10,6 +10,7 @@
 #include "engine/Points.h"
 #include "engine/RateArithmetic.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/QuoteBuilder.h"
@@ -37,6 +38,7 @@ void takeLineClasses(AppState& state, const ShipmentEntries& entries) {
 
 void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
                    CodAmountSource& cod, QuoteSheet& sheet) {
+    ReadTransaction oneLockForTheRating(*state.db().dbTariff);
     RatingContext& rc = state.rating;
     rc.Taxes = CanadianTaxes{};
     if (!state.billOfLading.KeepLines) takeLineClasses(state, entries);
