@@ -38,6 +38,10 @@ frmMssgBox::frmMssgBox(AppState& state, const std::string& text, int style,
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(state.paths.appDir)));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(152, 157, 175));
+    setPalette(background);
+    setAutoFillBackground(true);
 
     m_title = new QLabel(QString::fromStdString(title), this);
     m_title->setObjectName("xlblTitle");

@@ -84,6 +84,9 @@ void Form3::applyColours() {
         line->setPalette(palette);
     }
     for (QCheckBox* option : m_hawaiiOptions) setBackground(*option, QColor(152, 157, 175));
+    const QString graphics = QString::fromStdString(m_state.paths.appDir) + "/graphics/";
+    m_ui->Image1->setPixmap(QPixmap(graphics + "logo.png"));
+    m_ui->Picture2->setPixmap(QPixmap(graphics + "truck.png"));
     // Labels show black text until the pointer lights one up.
     ResetLabelColors(*this, kHoverWhite);
     QPalette heading = m_ui->hdlTools->palette();
