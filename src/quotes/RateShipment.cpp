@@ -34,6 +34,21 @@ void takeLineClasses(AppState& state, const ShipmentEntries& entries) {
             lines[i].RatedClass = DensityToClass(state, entries.densities[i]);
 }
 
+// The classes the FAK profile maps are the classes as the user entered them:
+// the class boxes, within Canada the classes of the densities, and on a
+// re-rating of kept bill lines the classes those lines were entered with.
+std::array<std::string, 5> classesAsEntered(const AppState& state, const ShipmentEntries& entries,
+                                            bool keptLines) {
+    const auto& lines = state.rating.Lines;
+    if (!keptLines && !IsCanadaDomestic(state)) return entries.classes;
+    std::array<std::string, 5> classes;
+    for (int i = 0; i < 5; ++i) {
+        classes[i] =
+            keptLines && state.rating.Fak.FakApplied ? lines[i].EnteredClass : lines[i].RatedClass;
+    }
+    return classes;
+}
+
 }  // namespace
 
 void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
@@ -41,9 +56,10 @@ void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& pr
     ReadTransaction oneLockForTheRating(*state.db().dbTariff);
     RatingContext& rc = state.rating;
     rc.Taxes = CanadianTaxes{};
-    if (!state.billOfLading.KeepLines) takeLineClasses(state, entries);
+    const bool keptLines = state.billOfLading.KeepLines;
+    if (!keptLines) takeLineClasses(state, entries);
     state.billOfLading.KeepLines = false;
-    ApplyFAKProfile(state, entries.classes);
+    ApplyFAKProfile(state, classesAsEntered(state, entries, keptLines));
     LoadRateGrid(state, rc.Lane.RateBase);
     SetLaneFlags(state);
     rc.Totals.FloorApplied = false;

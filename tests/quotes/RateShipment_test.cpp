@@ -104,6 +104,42 @@ TEST_F(RateShipmentTest, WithinCanadaTheDensitiesGiveTheClasses) {
     EXPECT_TRUE(cnFunds);
 }
 
+// A profile that rates class 100 (position 8) at class 70 (position 4) and
+// class 70 at class 50 (position 0), so mapping twice shows.
+const char* const kHundredAsSeventy = "000102030005060704091011121314151617";
+
+TEST_F(RateShipmentTest, WithinCanadaTheProfileMapsTheClassesOfTheDensities) {
+    s.db().dbTariff->execute("UPDATE faktable SET profil = ? WHERE zip = 'ALL' AND region = 254",
+                             {std::string(kHundredAsSeventy)});
+    enter("M5V2T6", "H7N1A1", {"500"});
+    entries.classes = {"250", "", "", "", ""};   // the class boxes play no part within Canada
+    entries.densities = {"12", "", "", "", ""};  // 12 lb per cubic foot is class 100
+    QuoteSheet sheet;
+    test::FixedCodAmount cod;
+    RateIntoSheet(s, entries, prompter, cod, sheet);
+    EXPECT_EQ(s.rating.Lines[0].EnteredClass, "100");
+    EXPECT_EQ(s.rating.Lines[0].RatedClass, "70");
+}
+
+TEST_F(RateShipmentTest, AKeptLinesReRatingMapsTheClassesTheLinesWereEnteredWith) {
+    s.db().dbTariff->execute("UPDATE faktable SET profil = ? WHERE zip = 'ALL' AND region = 1",
+                             {std::string(kHundredAsSeventy)});
+    enter("60601", "30301", {"1200"});
+    entries.classes = {"100", "", "", "", ""};
+    QuoteSheet first;
+    test::FixedCodAmount cod;
+    RateIntoSheet(s, entries, prompter, cod, first);
+    ASSERT_EQ(s.rating.Lines[0].RatedClass, "70");
+    // Re-rated from the quote with the lines kept: 100 maps to 70 again,
+    // not the already-mapped 70 through the profile a second time (50).
+    entries.classes = {"500", "", "", "", ""};
+    s.billOfLading.KeepLines = true;
+    QuoteSheet again;
+    RateIntoSheet(s, entries, prompter, cod, again);
+    EXPECT_EQ(s.rating.Lines[0].EnteredClass, "100");
+    EXPECT_EQ(s.rating.Lines[0].RatedClass, "70");
+}
+
 TEST_F(RateShipmentTest, KeptBillLinesServeOneRunOnly) {
     enter("60601", "30301", {"1200"});
     entries.classes = {"100", "", "", "", ""};
