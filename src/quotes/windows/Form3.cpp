@@ -149,23 +149,23 @@ void Form3::showEvent(QShowEvent* event) {
 void Form3::Form_Activate() {
     if (!m_startedUp) return;
     SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(m_state.paths.appDir)));
+    // Each step of the activation goes on whatever the one before met.
     try {
         if (m_ui->lstAccessorials->count() == 0) fillAccessorialList();
     } catch (const DbError&) {
         // A broken accessorial table leaves the list empty; the rest of the
         // activation still runs.
     }
-    std::string origin;
     try {
-        origin = GetConfigValue(m_state, "DC_origin", "");
+        const std::string origin = GetConfigValue(m_state, "DC_origin", "");
+        if (origin.find_first_not_of(' ') != std::string::npos) {
+            const std::size_t comma = origin.find(',');
+            m_ui->txtozip->setText(QString::fromStdString(
+                comma == std::string::npos ? origin : origin.substr(0, comma)));
+            txtozip_LostFocus();
+            m_ui->txtdzip->setFocus(Qt::OtherFocusReason);
+        }
     } catch (const DbError&) {
-    }
-    if (origin.find_first_not_of(' ') != std::string::npos) {
-        const std::size_t comma = origin.find(',');
-        m_ui->txtozip->setText(
-            QString::fromStdString(comma == std::string::npos ? origin : origin.substr(0, comma)));
-        txtozip_LostFocus();
-        m_ui->txtdzip->setFocus(Qt::OtherFocusReason);
     }
 }
 

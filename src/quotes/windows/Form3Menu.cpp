@@ -131,7 +131,7 @@ void Form3::connectMenuLabels() {
         if (m_startedUp) lblRate_Click();
     });
     connect(m_ui->lblOrigin, &ClickableLabel::doubleClicked, this, [this] {
-        if (m_startedUp) lblOrigin_DblClick();
+        if (m_startedUp) guarded([this] { lblOrigin_DblClick(); });
     });
     connect(m_ui->lblPony, &ClickableLabel::pressed, this, &Form3::lblPony_MouseDown);
     connect(m_ui->lblClickHere, &ClickableLabel::clicked, this, [this] {

@@ -128,6 +128,20 @@ private slots:
         QCOMPARE(int(f.state().rating.Origin.Country), 99);
     }
 
+    // Broken tariff data met by a check is an error message, never the end
+    // of the program; the point stays to be entered again.
+    void brokenDataIsShownAsAnError() {
+        MainWindowFixture f({}, {"INSERT INTO us_cities VALUES ('77777','NOWHERE','TX')"});
+        f.dialogs.expectKey('\r');
+        f.typeInto("txtozip", "77777");
+        f.tab();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].title, QString("Error"));
+        QVERIFY(f.dialogs.shown[0].text.contains("777"));
+        QCOMPARE(int(f.state().rating.Origin.Country), 99);
+        QVERIFY(f.window().isVisible());
+    }
+
     void offshoreOriginIsRefused() {
         MainWindowFixture f;
         f.dialogs.expectKey('\r');
