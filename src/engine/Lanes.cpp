@@ -90,7 +90,8 @@ void LoadRateGrid(AppState& state, std::int32_t rateBase) {
     const std::string path = AppPath(state) + "grids/grid" + grid + ".dat";
     std::vector<std::int32_t> values;
     try {
-        values = ReadInt32LE(path, std::int64_t{row - 1} * kGridRowBytes, 11);
+        values =
+            state.db().binaryFiles.readInt32LE(path, std::int64_t{row - 1} * kGridRowBytes, 11);
     } catch (const DbError& e) {
         if (e.number() != kErrBadFile) throw;
         throw DbError(kErrBadFile,
@@ -129,7 +130,7 @@ std::uint8_t GetServiceDays(AppState& state, const std::string& originCode,
     const std::optional<std::int32_t> d = centreSubscript(state, destCentre);
     if (!d) return 0;
     const std::int64_t offset = std::int64_t{*o - 1} * kServiceCentreSide + *d - 1;
-    return ReadByteAt(AppPath(state) + "data/svc.dat", offset);
+    return state.db().binaryFiles.readByteAt(AppPath(state) + "data/svc.dat", offset);
 }
 
 }  // namespace tw

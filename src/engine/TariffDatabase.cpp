@@ -89,6 +89,7 @@ void CloseTariffDatabase(AppState& state) {
     db.pqgrd.close();
     db.pqlns.close();
     db.pqmap.close();
+    db.binaryFiles.clear();
 }
 
 }  // namespace tw

@@ -80,6 +80,9 @@ struct TariffDatabase {
     MatrixFile pqgrd;
     MatrixFile pqlns;
     MatrixFile pqmap;
+    // The grid files and the transit-day matrix, read once each: the
+    // tariff's binary files do not change while it is open.
+    FileCache binaryFiles;
 };
 
 // Opens the user's database (copied from the shipped one on first start),

@@ -15,20 +15,36 @@ std::ifstream openForReading(const std::string& path) {
     return in;
 }
 
-std::vector<std::uint8_t> readAt(const std::string& path, std::int64_t offset,
-                                 std::int64_t length) {
-    std::ifstream in = openForReading(path);
-    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+void requireRange(const std::string& path, std::int64_t offset, std::int64_t length,
+                  std::int64_t size) {
     if (offset < 0 || offset + length > size) {
         throw DbError(kErrBadFile, "'" + path + "' has no " + std::to_string(length) +
                                        " bytes at offset " + std::to_string(offset) +
                                        " (the file has " + std::to_string(size) + ").");
     }
+}
+
+std::vector<std::uint8_t> readAt(const std::string& path, std::int64_t offset,
+                                 std::int64_t length) {
+    std::ifstream in = openForReading(path);
+    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    requireRange(path, offset, length, size);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     in.seekg(offset);
     in.read(reinterpret_cast<char*>(bytes.data()), length);
     if (!in) throw DbError(kErrBadFile, "Cannot read '" + path + "'.");
     return bytes;
+}
+
+std::vector<std::int32_t> decodeInt32LE(const std::uint8_t* bytes, int count) {
+    std::vector<std::int32_t> values(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* b = bytes + static_cast<std::size_t>(i) * 4;
+        const std::uint32_t u = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) |
+                                (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
+        values[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(u);
+    }
+    return values;
 }
 
 }  // namespace
@@ -64,19 +80,35 @@ std::uint8_t MatrixFile::byteAt(std::int64_t offset) const {
 }
 
 std::vector<std::int32_t> ReadInt32LE(const std::string& path, std::int64_t offset, int count) {
-    const std::vector<std::uint8_t> bytes = readAt(path, offset, std::int64_t{4} * count);
-    std::vector<std::int32_t> values(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t* b = &bytes[static_cast<std::size_t>(i) * 4];
-        const std::uint32_t u = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) |
-                                (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
-        values[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(u);
-    }
-    return values;
+    return decodeInt32LE(readAt(path, offset, std::int64_t{4} * count).data(), count);
 }
 
 std::uint8_t ReadByteAt(const std::string& path, std::int64_t offset) {
     return readAt(path, offset, 1)[0];
+}
+
+const std::vector<std::uint8_t>& FileCache::bytesOf(const std::string& path) {
+    const auto found = m_files.find(path);
+    if (found != m_files.end()) return found->second;
+    std::ifstream in = openForReading(path);
+    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!in) throw DbError(kErrBadFile, "Cannot read '" + path + "'.");
+    return m_files.emplace(path, std::move(bytes)).first->second;
+}
+
+std::vector<std::int32_t> FileCache::readInt32LE(const std::string& path, std::int64_t offset,
+                                                 int count) {
+    const std::vector<std::uint8_t>& bytes = bytesOf(path);
+    requireRange(path, offset, std::int64_t{4} * count, static_cast<std::int64_t>(bytes.size()));
+    return decodeInt32LE(bytes.data() + offset, count);
+}
+
+std::uint8_t FileCache::readByteAt(const std::string& path, std::int64_t offset) {
+    const std::vector<std::uint8_t>& bytes = bytesOf(path);
+    requireRange(path, offset, 1, static_cast<std::int64_t>(bytes.size()));
+    return bytes[static_cast<std::size_t>(offset)];
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tw {
@@ -33,5 +34,20 @@ private:
 std::vector<std::int32_t> ReadInt32LE(const std::string& path, std::int64_t offset, int count);
 // Reads one byte at a 0-based offset of a file, opening and closing it.
 std::uint8_t ReadByteAt(const std::string& path, std::int64_t offset);
+
+// The same reads from files that do not change while they are open: each
+// file is read whole on its first use and served from memory after that.
+// Errors are those of the free functions, word for word; a file that is
+// missing or unreadable is not kept, so it is looked for again next time.
+class FileCache {
+public:
+    std::vector<std::int32_t> readInt32LE(const std::string& path, std::int64_t offset, int count);
+    std::uint8_t readByteAt(const std::string& path, std::int64_t offset);
+    void clear() { m_files.clear(); }
+
+private:
+    const std::vector<std::uint8_t>& bytesOf(const std::string& path);
+    std::unordered_map<std::string, std::vector<std::uint8_t>> m_files;
+};
 
 }  // namespace tw
