@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/numtext/DecimalDigits.h"
+#include "platform/numtext/ExactScaled.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -73,10 +74,11 @@ std::string groupThousands(const std::string& digits) {
 
 }  // namespace
 
-std::string FormatFixed(double value, std::string_view patternText) {
-    const Pattern pattern = parsePattern(patternText);
-    const numtext::DecimalDigits number = numtext::significantDigits(value, kFormatSignificant);
-    std::string scaled = numtext::scaledWholeDigits(number, pattern.places);
+namespace {
+
+// The text of value x 10^places, given as whole digits without leading zeros
+// ("0" for zero), laid out by the pattern.
+std::string layOut(const Pattern& pattern, bool negative, std::string scaled) {
     const bool isZero = scaled == "0";
 
     // Split value * 10^places into the whole digits and the decimals.
@@ -93,12 +95,33 @@ std::string FormatFixed(double value, std::string_view patternText) {
         decimals.pop_back();
     }
 
-    std::string text = number.negative && !isZero ? "-" : "";
+    std::string text = negative && !isZero ? "-" : "";
     text += pattern.prefix;
     text += pattern.grouping ? groupThousands(whole) : whole;
     if (pattern.hasPoint) text += "." + decimals;
     text += pattern.suffix;
     return text;
 }
+
+}  // namespace
+
+std::string FormatFixed(double value, std::string_view patternText) {
+    const Pattern pattern = parsePattern(patternText);
+    if (const auto exact = numtext::exactScaledWhole(value, pattern.places)) {
+        return layOut(pattern, exact->negative, std::to_string(exact->whole));
+    }
+    const numtext::DecimalDigits number = numtext::significantDigits(value, kFormatSignificant);
+    return layOut(pattern, number.negative, numtext::scaledWholeDigits(number, pattern.places));
+}
+
+namespace numtext {
+
+std::string formatFixedByDigits(double value, std::string_view patternText) {
+    const Pattern pattern = parsePattern(patternText);
+    const DecimalDigits number = significantDigits(value, kFormatSignificant);
+    return layOut(pattern, number.negative, scaledWholeDigits(number, pattern.places));
+}
+
+}  // namespace numtext
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/numtext/ExactScaled.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -21,12 +22,29 @@ std::int64_t RoundHalfEven(double value) {
     return static_cast<std::int64_t>(whole);
 }
 
+namespace {
+
+// The amount formatted with the places and read back. Where the whole-number
+// path answers, value x 10^places is below 2^53, so the one correctly
+// rounded division gives the double nearest the decimal text, which is what
+// reading the text gives.
+double roundTrip(double value, int places, double scale, std::string_view pattern) {
+    if (const auto exact = numtext::exactScaledWhole(value, places)) {
+        if (exact->whole == 0) return 0.0;
+        const double magnitude = static_cast<double>(exact->whole) / scale;
+        return exact->negative ? -magnitude : magnitude;
+    }
+    return LeadingNumber(FormatFixed(value, pattern));
+}
+
+}  // namespace
+
 double Cents(double value) {
-    return LeadingNumber(FormatFixed(value, "#0.00"));
+    return roundTrip(value, 2, 100.0, "#0.00");
 }
 
 double Places4(double value) {
-    return LeadingNumber(FormatFixed(value, "#0.0000"));
+    return roundTrip(value, 4, 10000.0, "#0.0000");
 }
 
 }  // namespace tw
