@@ -41,12 +41,15 @@ const char* const kSettings =
 // Sample rows. "AK Rates" in cents: minimum, then breaks 1-5 (up to 1,000,
 // 2,000, 5,000, 10,000 and 32,000 lb).
 const std::vector<std::string> kRateRows = {
-    "INSERT INTO \"AK Air Rates\" VALUES (101, 145.00, 68.50, 79.25, 92.00)",
+    "INSERT INTO \"AK Air Rates\" VALUES (101, 145.00, 68.50, 79.25, 92.00),"
+    " (100, 120.00, 60.00, 70.00, 80.00)",
     "INSERT INTO \"AK Rates\" VALUES"
     " ('z5c100', 5, '100', 27500, 16500, 14025, 11880, 10230, 9075),"
     " ('z5c70', 5, '70', 27500, 14520, 12342, 10454, 9002, 7986),"
     " ('z5c77.5', 5, '77.5', 27500, 14850, 12623, 10692, 9207, 8168),"
     " ('z1c100', 1, '100', 17500, 10500, 8925, 7560, 6510, 5775),"
+    // Zone 100 is the last zone rated on its own row.
+    " ('z100c100', 100, '100', 20000, 11000, 9350, 7920, 6820, 6050),"
     // A made-up zone whose minimum stands above its small shipments.
     " ('z2c100', 2, '100', 999900, 12000, 10200, 8640, 7440, 6600)",
     "INSERT INTO \"HI Rates\" VALUES (1, 45.00, 1.10, 1.00, 0.92, 0.85, 0.80),"
@@ -124,6 +127,8 @@ TEST_F(OffshoreChargesTest, AlaskaAirChargeLineByLineAtTheClassRateAndMinimum) {
 TEST_F(OffshoreChargesTest, AlaskaAirChargeIsNoneBelowZone100AndRefusesAZoneWithoutRates) {
     setLines({{"350", "100"}});
     EXPECT_EQ(AlaskaAirCharge(*state, 99), 0.0f);  // no row for zone 99 is needed
+    // Zone 100 flies, on its own row: CL100 70.00 x 3.5 = 245.00 > minchg 120.00.
+    EXPECT_NEAR(AlaskaAirCharge(*state, 100), 245.00f, kTolerance);
     EXPECT_THROW(AlaskaAirCharge(*state, 102), DbError);
 }
 
@@ -144,6 +149,10 @@ TEST_F(OffshoreChargesTest, FuelAndBunkerSurcharges) {
         {"AK", 5, "KETCHIKAN ", 200, 0, 33.00f, -1, "town names match exactly"},
         {"AK", 101, "KETCHIKAN", 200, 300, 33.00f, 66.00f,
          "air zone: AK_FSC 16.5 x 200 / 100; AK_AIR_FSC 22 x 300 / 100"},
+        {"AK", 100, "KETCHIKAN", 200, 300, 33.00f, 66.00f,
+         "zone 100 is an air zone: AK_FSC whatever the town; 22 x 300 / 100"},
+        {"AK", 99, "KETCHIKAN", 200, 300, 24.00f, -1,
+         "zone 99 is a surface zone: the town's 12 x 200 / 100; no air surcharge"},
         {"AK", 101, "BETHEL", 123.45f, 77.77f, 20.37f, 17.11f,
          "16.5 x 123.45 / 100 = 20.369 -> 20.37; 22 x 77.77 / 100 = 17.109 -> 17.11"},
         {"HI", 3, "", 123.45f, 0, 17.90f, -1, "HI_FSC 14.5 x 123.45 / 100 = 17.900 -> 17.90"},
@@ -323,17 +332,24 @@ TEST_F(OffshoreChargesTest, HawaiiZoneDeliveryByCubeColumnOrWillCallIsland) {
     const std::vector<Case> cases = {
         {1, false, "100.99", 111.089f, "zone 1 column 2: 1.10 x 100.99"},
         {1, false, "101", 101.00f, "column 3: 1.00 x 101"},
+        {1, false, "200.99", 200.99f, "column 3: 1.00 x 200.99"},
         {1, false, "201", 184.92f, "column 4: 0.92 x 201"},
+        {1, false, "300.99", 276.9108f, "column 4: 0.92 x 300.99"},
         {1, false, "301", 255.85f, "column 5: 0.85 x 301"},
+        {1, false, "400.99", 340.8415f, "column 5: 0.85 x 400.99"},
         {1, false, "401", 320.80f, "column 6: 0.80 x 401"},
+        {1, false, "41", 45.10f, "1.10 x 41 = 45.10 > minchg 45"},
         {1, false, "30", 45.00f, "1.10 x 30 = 33 < minchg 45"},
         {5, false, "200", 284.00f, "zone 5 column 3: 1.42 x 200"},
+        {0, true, "100", 50.00f, "zone 0 is Oahu's: 0.50 x 100"},
         {3, true, "100", 50.00f, "Oahu: 0.50 x 100 > 30"},
+        {3, true, "50", 30.00f, "Oahu: 0.50 x 50 = 25 < 30"},
         {4, true, "100", 65.00f, "Maui: 0.65 x 100"},
         {5, true, "100", 65.00f, "Maui: 0.65 x 100"},
         {8, true, "50", 40.00f, "Maui: 0.65 x 50 = 32.50 < 40"},
         {9, true, "100", 70.00f, "Kauai: 0.70 x 100"},
         {11, true, "100", 70.00f, "Kauai: 0.70 x 100"},
+        {11, true, "50", 45.00f, "Kauai: 0.70 x 50 = 35 < 45"},
         {12, true, "100", 75.00f, "Hawaii: 0.75 x 100"},
         {12, true, "20", 50.00f, "Hawaii: 0.75 x 20 = 15 < 50"},
     };
@@ -413,6 +429,8 @@ TEST_F(OffshoreChargesTest, AlaskaSurfaceChargeOfOneLineTakesTheCheapestBreak) {
         {2, {{"2000", "100"}}, 2, 1728.00f,
          "b2 102.00 x 20 = 2040.00; b3 as 2,000: 86.40 x 20 = 1728.00; no minimum row"},
         {101, {{"800", "100"}}, 1, 840.00f, "air zone on zone 1's row: 105.00 x 8; b2 892.50"},
+        {100, {{"800", "100"}}, 1, 880.00f,
+         "zone 100 on its own row: 110.00 x 8; b2 93.50 x 8 + 2 x 93.50 = 935.00"},
     };
     // clang-format on
     for (const SurfaceCase& c : cases) {
