@@ -1,9 +1,15 @@
-// Known lanes of the sample tariff, decoded from the files by hand: the
-// lanes that the rating rules' worked examples and the data README name.
+// Known lanes of the sample tariff, read through the program's own readers:
+// the typed codes looked up as points, the rate base read from the
+// matrices, the grid row loaded and the transit days taken between the
+// serving centres. Each rate base is also decoded from the files by hand,
+// so the readers and the generated files are held against each other.
 
 #include "TariffFiles.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/Lanes.h"
+#include "engine/Points.h"
 
 namespace tw::test {
 namespace {
@@ -11,6 +17,30 @@ namespace {
 class SampleTariffLanes : public ::testing::Test {
 protected:
     TariffFiles files;
+    SampleTariff sample;
+
+    // The two points looked up as the main window does (the typed code is
+    // stored as the point's postal code), then the lane's rate base read
+    // from the matrices; it must agree with the bytes decoded by hand.
+    std::string rateBase(const std::string& origin, const std::string& dest) {
+        AppState& state = sample.state();
+        EXPECT_TRUE(LookupZip(state, origin, 0)) << origin;
+        EXPECT_TRUE(LookupZip(state, dest, 1)) << dest;
+        state.rating.Origin.PostalCode = origin;
+        state.rating.Dest.PostalCode = dest;
+        const std::string base = ReadRateBase(
+            state, LaneRecordNumber(state.rating.Origin.GridIndex, state.rating.Dest.GridIndex));
+        EXPECT_EQ(base, files.laneBetween(origin, dest).rateBase()) << origin << " to " << dest;
+        return base;
+    }
+    // The grid row of a served lane: minimum charge, then the ten breaks.
+    std::array<std::int32_t, 11> gridRow(const std::string& base) {
+        LoadRateGrid(sample.state(), std::stoi(base));
+        const auto& rates = sample.state().rating.Lane.GridRates;
+        std::array<std::int32_t, 11> row{};
+        std::copy(rates.begin(), rates.begin() + 11, row.begin());
+        return row;
+    }
 };
 
 // Great-circle miles between the two places, times 1.2 for the road, one
@@ -20,33 +50,37 @@ TEST_F(SampleTariffLanes, LanesGetTheirGridAndMileageRow) {
         const char* origin;
         const char* dest;
         const char* why;
-        int grid;
+        const char* grid;
         int lowestRow, highestRow;
     };
     const Case cases[] = {
         // About 710 miles, 850 road miles: rows 100 to 115; both ends in IL / NY (PLT).
-        {"10001", "60601", "New York to Chicago", 20, 95, 125},
-        {"60601", "10001", "Chicago to New York", 20, 95, 125},
+        {"10001", "60601", "New York to Chicago", "020", 95, 125},
+        {"60601", "10001", "Chicago to New York", "020", 95, 125},
         // Toronto to Calgary, about 1,690 miles, 2,030 road miles: row about 254.
-        {"M5V2T6", "T2P1J9", "within Canada: grid 080", 80, 235, 275},
+        {"M5V2T6", "T2P1J9", "within Canada: grid 080", "080", 235, 275},
         // Chicago to Toronto, about 440 miles.
-        {"60601", "M5V3L9", "US to Canada", 50, 55, 80},
-        {"M5V2T6", "60601", "Canada to US", 60, 55, 80},
+        {"60601", "M5V3L9", "US to Canada", "050", 55, 80},
+        {"M5V2T6", "60601", "Canada to US", "060", 55, 80},
         // Chicago to Peoria, about 130 miles.
-        {"60601", "61602", "within Illinois", 20, 15, 25},
+        {"60601", "61602", "within Illinois", "020", 15, 25},
         // Los Angeles to San Francisco, about 350 miles.
-        {"90012", "94103", "within the west (PKR)", 30, 45, 60},
+        {"90012", "94103", "within the west (PKR)", "030", 45, 60},
         // Dallas to Atlanta, about 720 miles, both PMD.
-        {"75201", "30303", "within PMD", 10, 95, 125},
+        {"75201", "30303", "within PMD", "010", 95, 125},
         // Los Angeles to New York, about 2,450 miles.
-        {"90012", "10001", "between regions", 40, 340, 390},
+        {"90012", "10001", "between regions", "040", 340, 390},
     };
     for (const Case& c : cases) {
-        const LaneBytes lane = files.laneBetween(c.origin, c.dest);
-        ASSERT_TRUE(lane.served()) << c.why;
-        EXPECT_EQ(lane.grid(), c.grid) << c.why << ": " << lane.rateBase();
-        EXPECT_GE(lane.row(), c.lowestRow) << c.why << ": " << lane.rateBase();
-        EXPECT_LE(lane.row(), c.highestRow) << c.why << ": " << lane.rateBase();
+        const std::string base = rateBase(c.origin, c.dest);
+        ASSERT_NE(base, "099099") << c.why;
+        EXPECT_EQ(sample.state().rating.Lane.GridNumber, c.grid) << c.why << ": " << base;
+        const int row = std::stoi(base) % 1000;
+        EXPECT_GE(row, c.lowestRow) << c.why << ": " << base;
+        EXPECT_LE(row, c.highestRow) << c.why << ": " << base;
+        // The row exists in the grid file (LoadRateGrid throws otherwise)
+        // and holds a minimum charge.
+        EXPECT_GT(gridRow(base)[0], 0) << c.why << ": " << base;
     }
 }
 
@@ -64,11 +98,9 @@ TEST_F(SampleTariffLanes, UnservedLanesReadNotServed) {
         {"M5V2T6", "96813", "from Canada to Hawaii"},
     };
     for (const Case& c : cases) {
-        const LaneBytes lane = files.laneBetween(c.origin, c.dest);
-        EXPECT_EQ(lane.rateBase(), "099099") << c.why;
-        EXPECT_EQ(lane.grd, 9) << c.why;
-        EXPECT_EQ(lane.lns, 90) << c.why;
-        EXPECT_EQ(lane.map, 99) << c.why;
+        // Bytes 9, 90 and 99.
+        EXPECT_EQ(rateBase(c.origin, c.dest), "099099") << c.why;
+        EXPECT_EQ(sample.state().rating.Lane.GridNumber, "099") << c.why;
     }
 }
 
@@ -98,11 +130,10 @@ TEST_F(SampleTariffLanes, WorkedExampleRowsSitOnTheirLanes) {
          {10500, 2900, 2300, 1800, 1210, 1100, 950, 900, 850, 800, 750}},
     };
     for (const Case& c : cases) {
-        const LaneBytes lane = files.laneBetween(c.origin, c.dest);
-        EXPECT_EQ(lane.rateBase(), c.rateBase) << c.origin << " to " << c.dest;
-        const auto row = files.gridRow(lane.grid(), lane.row());
-        ASSERT_TRUE(row) << c.rateBase;
-        EXPECT_EQ(*row, c.row) << c.origin << " to " << c.dest;
+        const std::string base = rateBase(c.origin, c.dest);
+        EXPECT_EQ(base, c.rateBase) << c.origin << " to " << c.dest;
+        EXPECT_EQ(sample.state().rating.Lane.GridNumber, "001") << c.origin << " to " << c.dest;
+        EXPECT_EQ(gridRow(base), c.row) << c.origin << " to " << c.dest;
     }
 }
 
@@ -111,8 +142,7 @@ TEST_F(SampleTariffLanes, RatesRiseWithDistance) {
     const char* const dests[] = {"61602", "10001", "90012"};
     std::array<std::int32_t, 11> previous{};
     for (const char* dest : dests) {
-        const LaneBytes lane = files.laneBetween("60601", dest);
-        const auto row = files.gridRow(lane.grid(), lane.row()).value();
+        const std::array<std::int32_t, 11> row = gridRow(rateBase("60601", dest));
         for (int i = 0; i < 11; ++i)
             EXPECT_GT(row[i], previous[i]) << "to " << dest << " value " << i;
         previous = row;
@@ -120,23 +150,13 @@ TEST_F(SampleTariffLanes, RatesRiseWithDistance) {
 }
 
 TEST_F(SampleTariffLanes, HawaiiGatewaysTieFromChicagoAndNotFromSeattle) {
-    const LaneBytes losAngeles = files.laneBetween("60601", "90744");
-    const LaneBytes oakland = files.laneBetween("60601", "94606");
-    EXPECT_EQ(losAngeles.rateBase(), oakland.rateBase());
-    const LaneBytes seattleToSeattle = files.laneBetween("98101", "98124");
-    const LaneBytes seattleToLosAngeles = files.laneBetween("98101", "90744");
-    EXPECT_LT(seattleToSeattle.row(), seattleToLosAngeles.row());
+    EXPECT_EQ(rateBase("60601", "90744"), rateBase("60601", "94606"));
+    const int seattleToSeattle = std::stoi(rateBase("98101", "98124")) % 1000;
+    const int seattleToLosAngeles = std::stoi(rateBase("98101", "90744")) % 1000;
+    EXPECT_LT(seattleToSeattle, seattleToLosAngeles);
 }
 
 TEST_F(SampleTariffLanes, TransitDaysFollowDistance) {
-    // A ZIP is listed whole, a postal code by its first five or four characters.
-    auto centreOf = [&](const std::string& point) {
-        auto sic = files.lookup("SELECT SIC FROM Fullzip WHERE zip = ?", point);
-        if (!sic) sic = files.lookup("SELECT SIC FROM Fullzip WHERE zip = ?", point.substr(0, 5));
-        if (!sic) sic = files.lookup("SELECT SIC FROM Fullzip WHERE zip = ?", point.substr(0, 4));
-        return std::stoi(
-            files.lookup("SELECT subscript FROM svcctrs WHERE SIC = ?", sic.value()).value());
-    };
     struct Case {
         const char* origin;
         const char* dest;
@@ -149,9 +169,10 @@ TEST_F(SampleTariffLanes, TransitDaysFollowDistance) {
         {"60601", "M5V2T6", 3, 4},  // about 530 road miles and the border
         {"60601", "X0A0H0", 0, 0},  // Nunavut: no standard
         {"96813", "90012", 0, 0},   // from Hawaii: no standard
+        {"58852", "60601", 0, 0},   // a ZIP no centre serves ("BZC")
     };
     for (const Case& c : cases) {
-        const int days = files.transitDays(centreOf(c.origin), centreOf(c.dest));
+        const int days = GetServiceDays(sample.state(), c.origin, c.dest);
         EXPECT_GE(days, c.fewest) << c.origin << " to " << c.dest;
         EXPECT_LE(days, c.most) << c.origin << " to " << c.dest;
     }
