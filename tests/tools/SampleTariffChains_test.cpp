@@ -223,6 +223,10 @@ TEST_F(SampleTariffChains, MapNamesAreStateListNames) {
     for (const char* state : {"California", "Texas", "Michigan", "Ontario", "Quebec"}) {
         EXPECT_TRUE(drawn.count(state)) << state << " is not on the map";
     }
+    // A click on the map finds its state by name among rows 0-59, so every
+    // one of them is a region of the map, and nothing else is.
+    for (const std::string& name : names)
+        EXPECT_TRUE(drawn.count(name)) << name << " of the state list is not on the map";
     const std::string bmp = readWholeFile(files.app() / "graphics" / "usa.bmp");
     ASSERT_GT(bmp.size(), 54u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
