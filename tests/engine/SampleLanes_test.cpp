@@ -8,7 +8,6 @@
 
 #include "engine/CitySearch.h"
 #include "engine/Lanes.h"
-#include "engine/Points.h"
 #include "engine/Prompter.h"
 #include "support/FakeEntryView.h"
 #include "support/SampleTariff.h"
@@ -22,12 +21,7 @@ protected:
     // loads the grid row with the factors.
     std::string rateLane(const std::string& origin, const std::string& dest) {
         AppState& state = sample.state();
-        EXPECT_TRUE(LookupZip(state, origin, 0)) << origin;
-        EXPECT_TRUE(LookupZip(state, dest, 1)) << dest;
-        state.rating.Origin.PostalCode = origin;
-        state.rating.Dest.PostalCode = dest;
-        const std::string rateBase = ReadRateBase(
-            state, LaneRecordNumber(state.rating.Origin.GridIndex, state.rating.Dest.GridIndex));
+        const std::string rateBase = test::LookUpLaneRateBase(state, origin, dest);
         LoadRateGrid(state, std::stoi(rateBase));
         return rateBase;
     }

@@ -3,6 +3,7 @@
 // database in a scratch folder so tests can write to it freely.
 
 #include <memory>
+#include <string>
 
 #include "engine/AppState.h"
 #include "support/TempDir.h"
@@ -23,5 +24,10 @@ private:
 
 // The generated application folder (TOLLWISE_APP_DIR, else the build's).
 std::string SampleAppDir();
+
+// Looks both typed codes up as the origin and the destination (each stored
+// as its point's postal code, as the main window does) and reads the lane's
+// rate base from the matrices; a code that is not found fails the test.
+std::string LookUpLaneRateBase(AppState& state, const std::string& origin, const std::string& dest);
 
 }  // namespace tw::test

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Lanes.h"
-#include "engine/Points.h"
 
 namespace tw::test {
 namespace {
@@ -19,17 +18,10 @@ protected:
     TariffFiles files;
     SampleTariff sample;
 
-    // The two points looked up as the main window does (the typed code is
-    // stored as the point's postal code), then the lane's rate base read
-    // from the matrices; it must agree with the bytes decoded by hand.
+    // The lane's rate base as the program reads it; it must agree with the
+    // bytes decoded by hand.
     std::string rateBase(const std::string& origin, const std::string& dest) {
-        AppState& state = sample.state();
-        EXPECT_TRUE(LookupZip(state, origin, 0)) << origin;
-        EXPECT_TRUE(LookupZip(state, dest, 1)) << dest;
-        state.rating.Origin.PostalCode = origin;
-        state.rating.Dest.PostalCode = dest;
-        const std::string base = ReadRateBase(
-            state, LaneRecordNumber(state.rating.Origin.GridIndex, state.rating.Dest.GridIndex));
+        const std::string base = LookUpLaneRateBase(sample.state(), origin, dest);
         EXPECT_EQ(base, files.laneBetween(origin, dest).rateBase()) << origin << " to " << dest;
         return base;
     }
