@@ -372,6 +372,33 @@ TEST_F(OffshoreSetupTest, AnAlaskaCityWithoutAZoneIsRefusedByNameBeforeAnyQuesti
     EXPECT_TRUE(questions.asked.empty());
 }
 
+TEST_F(OffshoreSetupTest, ADestinationWithoutItsOwnZipLooksUpNoZone) {
+    struct Case {
+        const char* code;
+        const char* box;  // none of them is in its zone table
+        const char* gateway;
+        std::vector<std::string> asked;
+    };
+    const std::vector<Case> cases = {
+        {"PR", "CATANO", "32254", {"port, Jacksonville selected"}},
+        {"HI", "NOWHERE OAHU", "94606", {}},
+        {"AK", "FAIRBANKSVILLE, AK", "98424", {"military"}},  // FAIRBANK: a base
+    };
+    AppState& state = start();
+    for (const Case& c : cases) {
+        typeDestination(state, c.box, "", c.code);
+        questions.asked.clear();
+        state.rating.Offshore.Zone = 7;
+        EXPECT_TRUE(setUp(state, c.code)) << c.code;
+        EXPECT_EQ(state.rating.Dest.PostalCode, c.gateway) << c.code;
+        EXPECT_EQ(state.rating.Offshore.BeyondZip, "") << c.code;
+        EXPECT_EQ(state.rating.Offshore.Zone, 7) << c.code << ": the zone stands";
+        EXPECT_EQ(questions.asked, c.asked) << c.code;
+        EXPECT_EQ(view->boxes[1], c.box) << c.code << ": the box is kept";
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(OffshoreSetupTest, AnyOtherStateCodeDoesNothing) {
     AppState& state = start();
     typeDestination(state, "SEATTLE, WA", "98101", "WA");
