@@ -19,7 +19,8 @@ Database::Database(const std::string& path) : m_path(path) {
         throw DbError(kErrDatabaseNotFound, "Could not find file '" + path + "'.");
     }
     try {
-        m_db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+        m_db =
+            std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         m_db->exec("PRAGMA foreign_keys = OFF");
     } catch (const std::exception& e) {
         rethrow(e, "Cannot open the database '" + path + "'");
@@ -40,6 +41,20 @@ SQLite::Statement& Database::prepare(const std::string& sql) {
     statement.reset();
     statement.clearBindings();
     return statement;
+}
+
+RowStatement& Database::rowStatement(const std::string& sql) {
+    auto found = m_rowStatements.find(sql);
+    if (found == m_rowStatements.end()) {
+        try {
+            found =
+                m_rowStatements.emplace(sql, std::make_unique<RowStatement>(m_db->getHandle(), sql))
+                    .first;
+        } catch (const std::exception& e) {
+            rethrow(e, "Cannot prepare '" + sql + "'");
+        }
+    }
+    return *found->second;
 }
 
 int Database::execute(const std::string& sql, const std::vector<Value>& params) {

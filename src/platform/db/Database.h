@@ -1,6 +1,8 @@
 #pragma once
 // An open SQLite database with cached prepared statements. Opened
 // read-write without the create flag: a missing file is an error naming it.
+// A connection serves one thread at a time, so SQLite's own locking of it
+// is left out.
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RowStatement.h"
 #include "platform/db/Value.h"
 
 namespace tw {
@@ -27,6 +30,9 @@ public:
     // A prepared statement for the SQL text, reset and with its bindings
     // cleared, ready to bind and step. Kept for reuse.
     SQLite::Statement& prepare(const std::string& sql);
+    // A prepared one-row query for the SQL text, kept for reuse; its address
+    // stays valid while the database is open.
+    RowStatement& rowStatement(const std::string& sql);
     // Runs one statement that changes rows, with bound parameters; returns
     // the number of rows changed.
     int execute(const std::string& sql, const std::vector<Value>& params = {});
@@ -44,6 +50,7 @@ private:
     std::string m_path;
     std::unique_ptr<SQLite::Database> m_db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    std::map<std::string, std::unique_ptr<RowStatement>> m_rowStatements;
 };
 
 // Binds the values to the statement's parameters 1..n.

@@ -40,7 +40,8 @@ std::vector<std::string> TableCursor::orderColumns() const {
 const std::string& TableCursor::selectPrefix() const {
     if (m_selectPrefix.empty()) {
         m_selectPrefix = "SELECT rowid";
-        for (const ColumnDef& column : m_table->columns) m_selectPrefix += ", " + QuoteIdent(column.name);
+        for (const ColumnDef& column : m_table->columns)
+            m_selectPrefix += ", " + QuoteIdent(column.name);
         m_selectPrefix += " FROM " + QuoteIdent(m_table->name);
     }
     return m_selectPrefix;
@@ -53,19 +54,15 @@ std::string TableCursor::orderBy() const {
 }
 
 bool TableCursor::loadFirst(const std::string& sql, const std::vector<Value>& params) {
-    SQLite::Statement& statement = m_db.prepare(sql);
-    bindAll(statement, params);
-    const bool found = statement.executeStep();
+    return loadFirst(m_db.rowStatement(sql), params);
+}
+
+bool TableCursor::loadFirst(RowStatement& statement, const std::vector<Value>& params) {
+    const bool found = statement.first(params, m_rowid, m_row);
     if (found) {
-        m_rowid = statement.getColumn(0).getInt64();
-        m_row.clear();
-        for (std::size_t i = 0; i < m_table->columns.size(); ++i) {
-            m_row.push_back(columnValue(statement, static_cast<int>(i) + 1));
-        }
         m_position = Position::OnRow;
         m_deleted = false;
     }
-    statement.reset();
     m_editMode = EditMode::None;
     return found;
 }
@@ -80,16 +77,16 @@ bool TableCursor::seek(std::string_view index, const std::vector<Value>& key) {
     }
     // Seeks run for every rating, so their SQL text is made once per index
     // and key length.
-    std::string& sql = m_seekSql[{m_index, key.size()}];
-    if (sql.empty()) {
-        sql = selectPrefix() + " WHERE ";
+    RowStatement*& statement = m_seeks[{m_index, key.size()}];
+    if (statement == nullptr) {
+        std::string sql = selectPrefix() + " WHERE ";
         for (std::size_t i = 0; i < key.size(); ++i) {
             if (i > 0) sql += " AND ";
             sql += QuoteIdent(m_index->columns[i]) + " = ?";
         }
-        sql += orderBy() + " LIMIT 1";
+        statement = &m_db.rowStatement(sql + orderBy() + " LIMIT 1");
     }
-    m_noMatch = !loadFirst(sql, key);
+    m_noMatch = !loadFirst(*statement, key);
     if (m_noMatch) m_position = Position::None;
     return !m_noMatch;
 }

@@ -67,6 +67,7 @@ private:
     const std::string& selectPrefix() const;
     std::string orderBy() const;
     bool loadFirst(const std::string& sql, const std::vector<Value>& params);
+    bool loadFirst(RowStatement& statement, const std::vector<Value>& params);
     void requireCurrent() const;
     void refresh();
 
@@ -82,7 +83,8 @@ private:
     EditMode m_editMode = EditMode::None;
     std::vector<Value> m_buffer;
     mutable std::string m_selectPrefix;
-    std::map<std::pair<const IndexDef*, std::size_t>, std::string> m_seekSql;
+    // The seek query of each index and key length, made once.
+    std::map<std::pair<const IndexDef*, std::size_t>, RowStatement*> m_seeks;
 };
 
 }  // namespace tw
