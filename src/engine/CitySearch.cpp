@@ -136,7 +136,10 @@ bool ListCityMatches(AppState& state, EntryView& view, Prompter& prompter, const
             found = true;
             window.CitySearchForDest = pointFlag;
             view.setPointBoxText(pointFlag, matches.Entries[0]);
-            LookupCityPoint(state, view, matches.Entries[0]);
+            // An entry that cannot become a point (its province code is not
+            // one of the twelve an entry is known by, as Nunavut's "NU") is
+            // no place found: the caller reports the point as not verified.
+            found = LookupCityPoint(state, view, matches.Entries[0]);
         } else if (matches.Offshore) {
             found = true;
             const OffshoreCityMatch& place = *matches.Offshore;

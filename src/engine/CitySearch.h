@@ -51,10 +51,10 @@ std::optional<ShipmentPoint> ResolveCityEntry(AppState& state, const std::string
 // The main window's city search. Returns whether a place was found. Several
 // entries: the pick list is shown and MainWindowState.LookupBusy stays set
 // until a pick. One entry: written into the point's box and resolved at
-// once. A Hawaii name without its island: the "Action canceled" message and
-// false. An Alaska or Hawaii delivery point (destination only): its flag,
-// the destination's label and postal code are set. A database failure ends
-// the search quietly with what was found so far.
+// once; false when that entry cannot be resolved. A Hawaii name without its island: the "Action
+// canceled" message and false. An Alaska or Hawaii delivery point (destination only): its flag, the
+// destination's label and postal code are set. A database failure ends the search quietly with what
+// was found so far.
 bool ListCityMatches(AppState& state, EntryView& view, Prompter& prompter, const std::string& city,
                      std::uint8_t pointFlag);
 

@@ -35,13 +35,13 @@ const std::vector<std::string> kCityRows = {
     "INSERT INTO can_cities VALUES ('K7L4', 'KINGSTON', 'ON'), ('N6A1', 'LONDON', 'ON'),"
     " ('K7H1', 'PERTH', 'ON'), ('K7H2', 'PERTH', 'ON'), ('M5V2', 'HONOLULU', 'ON')",
     "INSERT INTO can_rural VALUES ('K7L5H6', 'KINGSTON', 'ON'), ('B0P1R0', 'KINGSTON', 'NS'),"
-    " ('E7H1A1', 'PERTH', 'NB')",
+    " ('E7H1A1', 'PERTH', 'NB'), ('X0A0H0', 'IQALUIT', 'NU')",
     "INSERT INTO \"AK_Zones2\" VALUES ('NOME', '99762', 5), ('NOME', '99760', 5)",
     "INSERT INTO \"HI_Zones2\" VALUES ('HILO HAWAII', '96720', 1), ('NOME', '96799', 2)",
     "INSERT INTO can3 VALUES ('K7L', 'ONK'), ('K7H', 'ONP'), ('E7H', 'NBE'), ('B0P', 'NSB'),"
-    " ('N6A', 'ONL')",
+    " ('N6A', 'ONL'), ('X0A', 'NUX')",
     "INSERT INTO ziplist VALUES ('616', 16), ('124', 24), ('023', 23), ('838', 38), ('407', 40),"
-    " ('ONK', 901), ('ONP', 902), ('NBE', 903), ('NSB', 904), ('ONL', 905)",
+    " ('ONK', 901), ('ONP', 902), ('NBE', 903), ('NSB', 904), ('ONL', 905), ('NUX', 906)",
 };
 
 TEST(FindCityMatches, ListsUsThenCanadianUrbanThenRuralEntriesEachOnce) {
@@ -217,6 +217,28 @@ TEST(ListCityMatches, AnAlaskaOrHawaiiDeliveryPointMarksTheDestination) {
     EXPECT_EQ(state.rating.Dest.PostalCode, "60601");
     EXPECT_EQ(run.view.labels[1], "");
     EXPECT_FALSE(state.mainWindow.LookupBusy);
+}
+
+TEST(ListCityMatches, OneMatchThatCannotBecomeAPointIsNotFound) {
+    // IQALUIT, NU is listed from can_rural, but "NU" is not one of the
+    // twelve province codes an entry is resolved by, and no US state NU
+    // holds the city: the point stays not chosen, and the search says so.
+    test::TinyTariff tariff;
+    AppState& state = tariff.sql(kCityRows).start();
+    for (const std::uint8_t flag : {std::uint8_t{0}, std::uint8_t{1}}) {
+        SearchRun run(state);
+        ShipmentPoint& p = flag ? state.rating.Dest : state.rating.Origin;
+        p.Country = kCountryCanada;
+        p.CityText = "OLD, ON";
+        EXPECT_FALSE(ListCityMatches(state, run.view, run.prompter, "IQALUIT", flag)) << int(flag);
+        EXPECT_FALSE(state.mainWindow.LookupBusy) << int(flag);
+        EXPECT_FALSE(run.view.pickListShown) << int(flag);
+        EXPECT_EQ(run.view.boxes[flag], "IQALUIT, NU") << int(flag);
+        EXPECT_EQ(run.view.labels[flag], "") << int(flag);
+        EXPECT_EQ(p.Country, kCountryNotChosen) << int(flag);
+        EXPECT_EQ(p.CityText, "") << int(flag);
+        EXPECT_TRUE(run.prompter.messages.empty()) << int(flag);
+    }
 }
 
 TEST(ListCityMatches, BrokenDataEndsTheSearchQuietly) {
