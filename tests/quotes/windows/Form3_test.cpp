@@ -320,6 +320,43 @@ private slots:
         QCOMPARE(f.window().hoveredLabel(), std::string(""));
     }
 
+    // "Accessorial charges" unfolds the list on the timer's first tick.
+    void accessorialListUnfolds() {
+        MainWindowFixture f;
+        auto* list = f.find<QListWidget>("lstAccessorials");
+        QVERIFY(!list->isVisible());
+        QCOMPARE(list->count(), 3);  // C.O.D., Liftgate, Residential; never HCDR
+        QTest::mouseMove(f.find<tw::ClickableLabel>("lblCustomize"));
+        f.click("lblApplyAccessorials");
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 2000);
+        QCOMPARE(list->y(), 4200 / 15);
+        QCOMPARE(list->height(), 1140 / 15);
+        // A click on the window's background folds it away again.
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(700, 60));
+        QVERIFY(!list->isVisible());
+    }
+
+    // While the pick list waits, the group headings and Exit do nothing,
+    // and the labels of the groups still light up.
+    void waitingPickListHoldsTheCommands() {
+        MainWindowFixture f;
+        f.typeInto("txtozip", "springfield");
+        f.tab();
+        QVERIFY(f.state().mainWindow.LookupBusy);
+        QTest::mouseMove(f.find<tw::ClickableLabel>("lblCustomize"));
+        QApplication::processEvents();
+        QVERIFY(f.state().mainWindow.LookupBusy);
+        QVERIFY(!f.find<tw::ClickableLabel>("lblCdnEXC")->isVisible());
+        f.click("lblExit");
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{0});
+        QVERIFY(f.window().isVisible());
+        auto* contact = f.find<tw::ClickableLabel>("lblContactDrelin");
+        contact->show();
+        QTest::mouseMove(contact);
+        QApplication::processEvents();
+        QCOMPARE(tw::LabelColor(*contact), QColor(Qt::white));
+    }
+
     void defaultOriginDoubleClickSaves() {
         MainWindowFixture f;
         f.typeInto("txtozip", "60601");

@@ -75,6 +75,9 @@ void MainWindowFixture::start(const std::string& appDir) {
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");
     QTest::qWait(20);  // the first activation runs after the show
+    // The pointer rests on the window's empty background, whatever an
+    // earlier test left it over.
+    QTest::mouseMove(m_window.get(), QPoint(700, 60));
 }
 
 MainWindowFixture::~MainWindowFixture() {
