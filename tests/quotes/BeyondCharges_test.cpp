@@ -152,6 +152,17 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
              {"", "", "TOTAL CHARGES", "$507.18"},
          }),
          {}},
+        {"Alaska air zone with a class 100 line",
+         [](QuoteFixture& f) { toAlaska(f, "100", 105); },
+         withLand({
+             {"", "", "BEYOND CHARGES", "$194.40"},  // surface from zone 1, as above
+             {"", "", "AIR CHARGES", "$100.00"},     // 12 cwt x 2.00 = 24, minimum 100
+             {"", "", "BUNKER SURCHARGE", "$32.08"},
+             {"", "", "BUNKER AIR SURCHARGE", "$22.00"},  // 22 % of 100
+             {"", "", "", ""},
+             {"", "", "TOTAL CHARGES", "$459.18"},  // 110.70 + 348.476
+         }),
+         {}},
         {"Alaska air zone with a class 175 line",
          [](QuoteFixture& f) { toAlaska(f, "175", 105); },
          withLand(

@@ -105,6 +105,26 @@ void withinQuebec(QuoteFixture& f) {
     b.NetCharge = 150.00f;
 }
 
+// The Quebec shipment's numbers (net 150.00) between two other provinces.
+void withinCanada(QuoteFixture& f, ShipmentPoint origin, ShipmentPoint dest) {
+    withinQuebec(f);
+    f.state().rating.Origin = std::move(origin);
+    f.state().rating.Dest = std::move(dest);
+}
+
+void torontoToMoncton(QuoteFixture& f) {
+    withinCanada(f,
+                 ShipmentPoint{"M5V2T6", "M5V", "ON", "TORONTO, ON", 3, kCountryCanada, "", false},
+                 ShipmentPoint{"E1C4M3", "E1C", "NB", "MONCTON, NB", 4, kCountryCanada, "", false});
+}
+
+void ottawaToToronto(QuoteFixture& f) {
+    withinCanada(f,
+                 ShipmentPoint{"K1P1J1", "K1P", "ON", "OTTAWA, ON", 5, kCountryCanada, "", false},
+                 ShipmentPoint{"M5V2T6", "M5V", "ON", "TORONTO, ON", 3, kCountryCanada, "", false});
+    f.setConfig("FSC_fsc", "10.0");
+}
+
 void toToronto(QuoteFixture& f) {
     oneLineOwnBreak(f);
     RatingContext& rc = f.state().rating;
@@ -188,6 +208,28 @@ TEST(ShowQuote, LaysOutEveryShapeOfShipment) {
           {"", "", "TOTAL CHARGES IN CN FUNDS", "$169.31"}},
          // 150 + 30 = 180; GST 9.00, QST 189 x 0.075 = 14.175 -> 14.18
          "Guaranteed Rate Quote $203.18"},
+        {"Toronto to Moncton: the harmonised tax alone",
+         torontoToMoncton,
+         {{"", "1000 lbs", "15.00", "150.00"},
+          {"", "", "", ""},
+          {"", "", "", "Halvorn Canada discount included in above rate "},
+          {"", "", "", ""},
+          {"", "", "Maritimes HST", "$19.50"},  // 150 x 0.13
+          {"", "", "TOTAL CHARGES IN CN FUNDS", "$169.50"}},
+         // 150 + 30 = 180; HST 180 x 0.13 = 23.40
+         "Guaranteed Rate Quote $203.40"},
+        {"Ottawa to Toronto with fuel: GST under the total line",
+         ottawaToToronto,
+         {{"", "1000 lbs", "15.00", "150.00"},
+          {"", "", "", ""},
+          {"", "", "", "Halvorn Canada discount included in above rate "},
+          {"", "", "", ""},
+          {"", "", "Fuel Surcharge 10%", "$15.00"},  // 0.10 x 150 + 0.00001
+          {"", "", "TOTAL CHARGES", "$165.00"},
+          {"", "", "Canadian GST", "$8.25"},  // 165 x 0.05 + 0.0001
+          {"", "", "TOTAL CHARGES IN CN FUNDS", "$173.25"}},
+         // 165 + 30 = 195; GST 9.75
+         "Guaranteed Rate Quote $204.75"},
         {"cross-border, no service: the fee on a row of its own",
          toToronto,
          {{"100", "1200 lbs", "$20.50", "$246.00"},

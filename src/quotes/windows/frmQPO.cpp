@@ -119,6 +119,9 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     m_grid->setAutoFillBackground(true);
     m_grid->setPalette(QPalette(Qt::white));
     m_scroll->setWidget(m_grid);
+    // The strip the scroll bar takes when the quote grows stays white too.
+    m_scroll->viewport()->setObjectName("vwpRows");
+    m_scroll->viewport()->setStyleSheet("QWidget#vwpRows { background: white; }");
 
     m_timer = new QTimer(this);
     m_timer->setObjectName("Timer1");
@@ -204,6 +207,7 @@ void frmQPO::renderCell(int row, QuoteColumn column) {
 void frmQPO::placeDiscountBox() {
     QLineEdit* box = m_ui->txtChgDisc;
     box->setText(QString::fromStdString(m_sheet.discountText));
+    box->setCursorPosition(0);  // the narrow box shows the percentage from its first digit
     if (m_sheet.discountRow) {
         // Over the blanks between "Halvorn Freight" and "% Discount".
         const QLabel* title = cellLabel(*m_sheet.discountRow, QuoteColumn::Rate);
@@ -229,8 +233,10 @@ void frmQPO::refresh() {
     setTextColor(*m_ui->txtOriginZip, pointColor);
     setTextColor(*m_ui->txtDestZip, pointColor);
     m_ui->txtEffDate->setText(QString::fromStdString(m_sheet.effectiveDate));
-    m_ui->mlblService->setText(QString::fromStdString(m_sheet.serviceText));
-    m_ui->mlblService->adjustSize();
+    // Word-wrapped in the tool panel's width, as high as its lines need.
+    QLabel* service = m_ui->mlblService;
+    service->setText(QString::fromStdString(m_sheet.serviceText));
+    service->resize(service->width(), service->heightForWidth(service->width()));
     m_ui->mlblDefServ->setVisible(m_sheet.defaultServiceShown);
     m_ui->mlblRates->setEnabled(m_sheet.rateTableEnabled);
     const std::array<QLabel*, 3> offers = {m_ui->qmrqQPO1, m_ui->qmrqQPO2, m_ui->qmrqQPO3};

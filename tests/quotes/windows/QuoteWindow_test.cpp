@@ -79,6 +79,25 @@ private slots:
         QVERIFY(w.findChild<QLabel*>("mlblRates")->isEnabled());
     }
 
+    // Texts that would be cut off: the service standard wraps inside the tool
+    // panel (left of the separator at 2150 twips, 143 pixels) on as many
+    // lines as it needs, the warranty line fits its label, and the narrow
+    // discount box shows the percentage from its first digit.
+    void longTextsAreShownWhole() {
+        OneLineQuote q;
+        tw::frmQPO& w = q.open();
+        const QLabel* service = w.findChild<QLabel*>("mlblService");
+        QVERIFY2(service->geometry().right() < 143,
+                 qPrintable(QString::number(service->x() + service->width())));
+        QVERIFY(service->height() >= service->heightForWidth(service->width()));
+        const QLabel* warranty = w.findChild<QLabel*>("qmrqQPO1");
+        QCOMPARE(warranty->text(),
+                 QString("This  shipment  is  warranted  to  be  on-time  for  no  extra  charge"));
+        QVERIFY(warranty->fontMetrics().horizontalAdvance(warranty->text()) <= warranty->width());
+        QVERIFY(warranty->geometry().right() < w.width());
+        QCOMPARE(w.findChild<QLineEdit*>("txtChgDisc")->cursorPosition(), 0);
+    }
+
     // The list grows 270 twips a tick from 300 and stops past 2200, less 100.
     void accessorialListUnfoldsAndAPickReRates() {
         OneLineQuote q;
