@@ -117,6 +117,7 @@ private:
     void originLaneStep();
     void destLaneStep();
     void serviceStandardStep();
+    void showLineEntry(bool density);
     void selectBoxText(QLineEdit* box);
     void hideOffshoreEntry();
     int lineOf(QObject* watched, const std::array<QWidget*, kEntryLines>& boxes) const;

@@ -397,36 +397,28 @@ void Form3::cmbclass_LostFocus(int line) {
 }
 
 void Form3::ShowDensityEntry() {
-    for (int i = 0; i < kEntryLines; ++i) {
-        m_density[i]->setVisible(true);
-        m_density[i]->setEnabled(true);
-        m_pcf[i]->setVisible(true);
-        m_classHeading[i]->setText("Density");
-        m_class[i]->setVisible(false);
-        m_class[i]->setEnabled(false);
-    }
-    QWidget* previous = m_ui->txtdzip;
-    for (int i = 0; i < kEntryLines; ++i) {
-        setTabOrder(previous, m_weight[i]);
-        setTabOrder(m_weight[i], m_density[i]);
-        previous = m_density[i];
-    }
+    showLineEntry(true);
 }
 
 void Form3::ShowClassEntry() {
-    for (int i = 0; i < kEntryLines; ++i) {
-        m_density[i]->setVisible(false);
-        m_density[i]->setEnabled(false);
-        m_pcf[i]->setVisible(false);
-        m_classHeading[i]->setText("Class");
-        m_class[i]->setVisible(true);
-        m_class[i]->setEnabled(true);
-    }
+    showLineEntry(false);
+}
+
+// Each line shows either its density box or its class list; the hidden one
+// keeps its value, and the tab order runs weight, then the one shown.
+void Form3::showLineEntry(bool density) {
     QWidget* previous = m_ui->txtdzip;
     for (int i = 0; i < kEntryLines; ++i) {
+        m_density[i]->setVisible(density);
+        m_density[i]->setEnabled(density);
+        m_pcf[i]->setVisible(density);
+        m_classHeading[i]->setText(density ? "Density" : "Class");
+        m_class[i]->setVisible(!density);
+        m_class[i]->setEnabled(!density);
+        QWidget* second = density ? static_cast<QWidget*>(m_density[i]) : m_class[i];
         setTabOrder(previous, m_weight[i]);
-        setTabOrder(m_weight[i], m_class[i]);
-        previous = m_class[i];
+        setTabOrder(m_weight[i], second);
+        previous = second;
     }
 }
 

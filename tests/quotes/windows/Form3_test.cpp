@@ -116,6 +116,28 @@ private slots:
         QCOMPARE(f.focused(), QString("txtOceanDensity"));
     }
 
+    // Two Canadian points switch the lines to densities; a US point back.
+    void canadianLaneTakesDensities() {
+        MainWindowFixture f;
+        f.enterLane("M5V 2T6", "h2x 1y4");
+        QCOMPARE(f.find<QLineEdit>("txtdzip")->text(), QString("H2X1Y4"));
+        QCOMPARE(f.find<QLabel>("lblclass_0")->text(), QString("Density"));
+        QVERIFY(f.find<QLineEdit>("txtDensity_0")->isVisible());
+        QVERIFY(f.find<QLabel>("lblPCF_0")->isVisible());
+        QVERIFY(!f.find<QComboBox>("cmbclass_0")->isVisible());
+        f.find<QLineEdit>("txtweight_0")->setFocus();
+        f.tab();
+        QCOMPARE(f.focused(), QString("txtDensity_0"));
+        f.tab();
+        QCOMPARE(f.focused(), QString("txtweight_1"));
+
+        f.typeInto("txtdzip", "10001");
+        f.tab();
+        QCOMPARE(f.find<QLabel>("lblclass_0")->text(), QString("Class"));
+        QVERIFY(f.find<QComboBox>("cmbclass_0")->isVisible());
+        QVERIFY(!f.find<QLineEdit>("txtDensity_0")->isVisible());
+    }
+
     void unknownOriginIsRefused() {
         MainWindowFixture f;
         f.dialogs.expectKey('\r');
