@@ -328,7 +328,8 @@ void frmQPO::txtChgDisc_Click() {
 }
 
 void frmQPO::hoverCommand(QLabel& label) {
-    if (m_hoveredLabel == label.objectName()) return;
+    // A disabled command (the rate table offshore) is not lit up as if it worked.
+    if (!label.isEnabled() || m_hoveredLabel == label.objectName()) return;
     m_hoveredLabel = label.objectName();
     HighlightLabel(label, *this, kHoverWhite);
     refresh();  // the reset leaves the quote's own cell colours alone

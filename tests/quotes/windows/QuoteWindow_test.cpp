@@ -233,8 +233,14 @@ private slots:
         tw::LoadQuoteSheet(q);
         tw::test::ScriptedDialogs dialogs;
         tw::frmQPO w(f.state(), f.sheet, f.prompter, dialogs);
-        QVERIFY(!w.findChild<QLabel*>("mlblRates")->isEnabled());
+        auto* rates = w.findChild<tw::ClickableLabel*>("mlblRates");
+        QVERIFY(!rates->isEnabled());
         QCOMPARE(w.findChild<QLineEdit*>("txtDestZip")->text(), QString("96813 -- HONOLULU, HI"));
+        // The pointer over the disabled command does not light it up.
+        const QColor before = rates->palette().color(QPalette::WindowText);
+        emit rates->hovered();
+        QCOMPARE(rates->palette().color(QPalette::WindowText), before);
+        QVERIFY(before != QColor(Qt::white));
     }
 };
 
