@@ -8,6 +8,7 @@
 #include "platform/numtext/NumText.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/NumericMaskEdit.h"
 
 namespace tw {
 
@@ -34,12 +35,11 @@ frmCOD::frmCOD(const QString& appDir, QWidget* parent) : QDialog(parent) {
     caption->setObjectName("Label2");
     caption->setGeometry(20, 50, 80, 22);
 
-    // "$" and six optional digits; the blanks show as "_".
-    m_box = new QLineEdit(this);
+    // "$" and up to six digits: the digits typed are the amount wherever
+    // in the box the typing began.
+    m_box = new NumericMaskEdit("$999999", this);
     m_box->setObjectName("mskCOD");
-    m_box->setInputMask("$000000;_");
     m_box->setGeometry(110, 48, 120, 24);
-    m_box->setCursorPosition(1);
 
     m_done = new ClickableLabel(this);
     m_done->setObjectName("lblDone");
@@ -51,12 +51,16 @@ frmCOD::frmCOD(const QString& appDir, QWidget* parent) : QDialog(parent) {
     m_box->setFocus();
 }
 
-// The amount is the number the six digit places begin with; nothing is
+QLineEdit& frmCOD::mskCOD() const {
+    return *m_box;
+}
+
+// The amount is the number the digit places hold after the "$"; nothing is
 // checked further.
 void frmCOD::lblDone_Click() {
-    const std::string text = m_box->displayText().toStdString();
-    const std::string places = text.size() > 6 ? text.substr(text.size() - 6) : text;
-    m_amount = static_cast<float>(LeadingNumber(places));
+    const std::string text = m_box->maskedText().toStdString();
+    m_amount =
+        static_cast<float>(LeadingNumber(text.substr(std::min<std::size_t>(1, text.size()))));
     accept();
 }
 

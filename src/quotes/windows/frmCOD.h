@@ -9,6 +9,7 @@ class QLineEdit;
 namespace tw {
 
 class ClickableLabel;
+class NumericMaskEdit;
 
 class frmCOD : public QDialog {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
 
     // The amount Done read from the box; 0 until Done.
     float amount() const { return m_amount; }
-    QLineEdit& mskCOD() const { return *m_box; }
+    QLineEdit& mskCOD() const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -25,7 +26,7 @@ protected:
 private:
     void lblDone_Click();
 
-    QLineEdit* m_box = nullptr;
+    NumericMaskEdit* m_box = nullptr;
     ClickableLabel* m_done = nullptr;
     float m_amount = 0;
 };

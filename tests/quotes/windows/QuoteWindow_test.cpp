@@ -204,20 +204,25 @@ private slots:
     // The amount is the number the six digit places begin with.
     void codAmountIsTheTypedDollars_data() {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("cursor");  // where the box was clicked
         QTest::addColumn<float>("amount");
-        QTest::newRow("three digits") << "250" << 250.0f;
-        QTest::newRow("six digits") << "999999" << 999999.0f;
-        QTest::newRow("nothing") << "" << 0.0f;
-        QTest::newRow("letters are not taken") << "4x5" << 45.0f;
+        QTest::newRow("three digits") << "250" << 1 << 250.0f;
+        QTest::newRow("six digits") << "999999" << 1 << 999999.0f;
+        QTest::newRow("nothing") << "" << 1 << 0.0f;
+        QTest::newRow("letters are not taken") << "4x5" << 1 << 45.0f;
+        // Typed after a click in the middle of the empty box: still the
+        // amount typed, never blanks in front of it that read as nothing.
+        QTest::newRow("clicked in the middle") << "5000" << 4 << 5000.0f;
     }
     void codAmountIsTheTypedDollars() {
         QFETCH(QString, typed);
+        QFETCH(int, cursor);
         QFETCH(float, amount);
         tw::frmCOD dialog(QString(TW_APP_DIR) + "/");
         dialog.show();
         QLineEdit& box = dialog.mskCOD();
         box.setFocus();
-        box.setCursorPosition(1);
+        box.setCursorPosition(cursor);
         QTest::keyClicks(&box, typed);
         QTest::mouseClick(dialog.findChild<QLabel*>("lblDone"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
