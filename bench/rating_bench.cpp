@@ -110,6 +110,32 @@ void BM_RateShipmentMixInReadTransaction(benchmark::State& bench) {
 }
 BENCHMARK(BM_RateShipmentMixInReadTransaction)->Unit(benchmark::kMillisecond);
 
+// The mix rated once on a freshly opened tariff: nothing read before, so no
+// grid file, transit-day matrix or row found by an earlier rating helps.
+void BM_RateShipmentMixFirstPass(benchmark::State& bench) {
+    std::vector<tw::ShipmentInput> mix;
+    {
+        tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
+        mix = shipmentMix(tariff.state());
+    }
+    std::int64_t rated = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto tariff = std::make_unique<tw::ScratchTariff>(tw::ChosenAppDir(TW_APP_DIR));
+        bench.ResumeTiming();
+        for (const tw::ShipmentInput& s : mix) {
+            benchmark::DoNotOptimize(tw::RateThirdParty(tariff->state(), s));
+        }
+        rated += static_cast<std::int64_t>(mix.size());
+        bench.PauseTiming();
+        tariff.reset();
+        bench.ResumeTiming();
+    }
+    bench.counters["shipments_per_second"] =
+        benchmark::Counter(static_cast<double>(rated), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RateShipmentMixFirstPass)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_FirstRatingAfterOpen(benchmark::State& bench) {
     tw::ShipmentInput s;
     s.origin = "60601";

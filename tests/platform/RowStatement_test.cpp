@@ -1,12 +1,15 @@
 // One-row queries read every kind of stored value exactly as a full query
 // reads it, also when a reused row held another kind in the same column,
-// and leave no lock behind them.
+// and leave no lock behind them. Rows they remember inside a read
+// transaction are never given once the database has changed, by this
+// connection or another.
 
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/Database.h>
 
 #include "platform/db/Database.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/db/RowStatement.h"
 #include "support/TempDir.h"
 
@@ -28,6 +31,19 @@ protected:
                 " (7, ''), (8, 'short'), (9, -9007199254740993)");
         }
         db = std::make_unique<Database>(path);
+    }
+
+    // The v of key k through the one-row query; "none" when no row.
+    std::string valueOf(std::int64_t k) {
+        RowStatement& statement = db->rowStatement("SELECT rowid, v FROM cells WHERE k = ?");
+        std::vector<Value> row;
+        std::int64_t rowid = 0;
+        return statement.first({Value{k}}, rowid, row) ? valueText(row.at(0)) : "none";
+    }
+
+    void otherWrites(const std::string& sql) {
+        SQLite::Database other(path, SQLite::OPEN_READWRITE);
+        other.exec(sql);
     }
 
     test::TempDir dir;
@@ -81,6 +97,45 @@ TEST_F(RowStatementTest, BadSqlNamesItselfAndABadBindingThrows) {
     EXPECT_THROW(statement.first({Value{std::int64_t{1}}, Value{std::int64_t{2}}}, rowid, row),
                  SQLite::Exception);
     EXPECT_TRUE(statement.first({Value{std::int64_t{8}}}, rowid, row)) << "usable after an error";
+}
+
+TEST_F(RowStatementTest, ARememberedRowIsNotGivenAfterAnotherConnectionChangedIt) {
+    {
+        ReadTransaction guard(*db);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(valueOf(8), "short");
+        EXPECT_EQ(valueOf(11), "none");
+        EXPECT_EQ(valueOf(11), "none");
+    }
+    otherWrites("UPDATE cells SET v = 'changed' WHERE k = 8; INSERT INTO cells VALUES (11, 'new')");
+    ReadTransaction guard(*db);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(valueOf(8), "changed") << "ask " << i + 1 << " in the next transaction";
+        EXPECT_EQ(valueOf(11), "new") << "ask " << i + 1 << " in the next transaction";
+    }
+}
+
+TEST_F(RowStatementTest, ThisConnectionsWritesAndRollbacksAreSeenAtOnce) {
+    db->execute("BEGIN");
+    EXPECT_EQ(valueOf(8), "short");
+    EXPECT_EQ(valueOf(8), "short");
+    db->execute("UPDATE cells SET v = 'mine' WHERE k = 8");
+    EXPECT_EQ(valueOf(8), "mine");
+    EXPECT_EQ(valueOf(8), "mine");
+    db->execute("ROLLBACK");
+    db->execute("BEGIN");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(valueOf(8), "short") << "ask " << i + 1;
+    db->execute("DELETE FROM cells WHERE k = 8");
+    EXPECT_EQ(valueOf(8), "none");
+    db->execute("COMMIT");
+    ReadTransaction guard(*db);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(valueOf(8), "none") << "ask " << i + 1;
+}
+
+TEST_F(RowStatementTest, OutsideATransactionEveryQueryReadsTheDatabase) {
+    EXPECT_EQ(valueOf(8), "short");
+    EXPECT_EQ(valueOf(8), "short");
+    otherWrites("UPDATE cells SET v = 'changed' WHERE k = 8");
+    EXPECT_EQ(valueOf(8), "changed");
 }
 
 }  // namespace

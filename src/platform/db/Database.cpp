@@ -22,6 +22,7 @@ Database::Database(const std::string& path) : m_path(path) {
         m_db =
             std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         m_db->exec("PRAGMA foreign_keys = OFF");
+        m_rowMemoClock = std::make_unique<RowMemoClock>(m_db->getHandle());
     } catch (const std::exception& e) {
         rethrow(e, "Cannot open the database '" + path + "'");
     }
@@ -47,9 +48,10 @@ RowStatement& Database::rowStatement(const std::string& sql) {
     auto found = m_rowStatements.find(sql);
     if (found == m_rowStatements.end()) {
         try {
-            found =
-                m_rowStatements.emplace(sql, std::make_unique<RowStatement>(m_db->getHandle(), sql))
-                    .first;
+            found = m_rowStatements
+                        .emplace(sql, std::make_unique<RowStatement>(m_db->getHandle(), sql,
+                                                                     m_rowMemoClock.get()))
+                        .first;
         } catch (const std::exception& e) {
             rethrow(e, "Cannot prepare '" + sql + "'");
         }

@@ -31,7 +31,9 @@ public:
     // cleared, ready to bind and step. Kept for reuse.
     SQLite::Statement& prepare(const std::string& sql);
     // A prepared one-row query for the SQL text, kept for reuse; its address
-    // stays valid while the database is open.
+    // stays valid while the database is open. Inside a read transaction it
+    // answers a repeated query from the rows it found, while the database
+    // is unchanged.
     RowStatement& rowStatement(const std::string& sql);
     // Runs one statement that changes rows, with bound parameters; returns
     // the number of rows changed.
@@ -50,6 +52,7 @@ private:
     std::string m_path;
     std::unique_ptr<SQLite::Database> m_db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    std::unique_ptr<RowMemoClock> m_rowMemoClock;
     std::map<std::string, std::unique_ptr<RowStatement>> m_rowStatements;
 };
 

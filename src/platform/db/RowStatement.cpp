@@ -5,7 +5,49 @@
 
 namespace tw {
 
-RowStatement::RowStatement(sqlite3* db, const std::string& sql) : m_db(db) {
+namespace {
+
+// Rows remembered per statement before it starts afresh.
+constexpr std::size_t kRememberedRows = 4096;
+
+// The parameters as one key: each value's kind, then its bytes.
+std::string paramsKey(const std::vector<Value>& params) {
+    std::string key;
+    for (const Value& v : params) {
+        key += static_cast<char>('0' + v.index());
+        if (const auto* s = std::get_if<std::string>(&v)) {
+            const auto size = static_cast<std::uint32_t>(s->size());
+            key.append(reinterpret_cast<const char*>(&size), sizeof size);
+            key += *s;
+        } else if (const auto* w = std::get_if<std::int64_t>(&v)) {
+            key.append(reinterpret_cast<const char*>(w), sizeof *w);
+        } else if (const auto* d = std::get_if<double>(&v)) {
+            key.append(reinterpret_cast<const char*>(d), sizeof *d);
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+bool RowMemoClock::usable() {
+    // Only a read transaction holds the lock that keeps other connections
+    // from committing; a write transaction may still roll back what it wrote.
+    if (sqlite3_txn_state(m_db, "main") != SQLITE_TXN_READ) return false;
+    unsigned dataVersion = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion) != SQLITE_OK)
+        return false;
+    const std::int64_t changes = sqlite3_total_changes64(m_db);
+    if (changes != m_changes || dataVersion != m_dataVersion) {
+        m_changes = changes;
+        m_dataVersion = dataVersion;
+        ++m_generation;
+    }
+    return true;
+}
+
+RowStatement::RowStatement(sqlite3* db, const std::string& sql, RowMemoClock* clock)
+    : m_db(db), m_clock(clock) {
     const int result =
         sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr);
     if (result != SQLITE_OK) throw SQLite::Exception(m_db, result);
@@ -73,6 +115,32 @@ void RowStatement::readRow(std::int64_t& rowid, std::vector<Value>& row) {
 
 bool RowStatement::first(const std::vector<Value>& params, std::int64_t& rowid,
                          std::vector<Value>& row) {
+    if (m_clock == nullptr || !m_clock->usable()) return run(params, rowid, row);
+    if (m_generation != m_clock->generation()) {
+        m_remembered.clear();
+        m_generation = m_clock->generation();
+    }
+    std::string key = paramsKey(params);
+    if (const auto found = m_remembered.find(key); found != m_remembered.end()) {
+        if (found->second.found) {
+            rowid = found->second.rowid;
+            row = found->second.row;
+        }
+        return found->second.found;
+    }
+    if (m_remembered.size() >= kRememberedRows) m_remembered.clear();
+    const bool found = run(params, rowid, row);
+    Remembered& remembered = m_remembered[std::move(key)];
+    remembered.found = found;
+    if (found) {
+        remembered.rowid = rowid;
+        remembered.row = row;
+    }
+    return found;
+}
+
+bool RowStatement::run(const std::vector<Value>& params, std::int64_t& rowid,
+                       std::vector<Value>& row) {
     try {
         bind(params);
         const int result = sqlite3_step(m_statement);

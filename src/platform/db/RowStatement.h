@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Value.h"
@@ -14,10 +15,29 @@ struct sqlite3_stmt;
 
 namespace tw {
 
+// Tells the one-row queries of a connection when the rows they found before
+// may be answered again without asking SQLite: only inside a read-only
+// transaction that holds its read lock, and only while neither this
+// connection nor any other has changed the database since they were found.
+class RowMemoClock {
+public:
+    explicit RowMemoClock(sqlite3* db) : m_db(db) {}
+    // Whether remembered rows may be used now; moves to a new generation
+    // (forgetting every remembered row) when the database has changed.
+    bool usable();
+    std::uint64_t generation() const { return m_generation; }
+
+private:
+    sqlite3* m_db;
+    std::uint64_t m_generation = 0;
+    std::int64_t m_changes = -1;
+    unsigned m_dataVersion = 0;
+};
+
 class RowStatement {
 public:
     // Prepares the SQL once; throws SQLite::Exception when it cannot.
-    RowStatement(sqlite3* db, const std::string& sql);
+    RowStatement(sqlite3* db, const std::string& sql, RowMemoClock* clock = nullptr);
     ~RowStatement();
     RowStatement(const RowStatement&) = delete;
     RowStatement& operator=(const RowStatement&) = delete;
@@ -25,16 +45,28 @@ public:
     // Binds the values to parameters 1..n and steps once. On a row, column 0
     // goes to rowid and the columns after it to row (resized to fit, its
     // texts' storage reused). The statement is reset and its bindings
-    // cleared again before returning, so no lock outlives the call.
+    // cleared again before returning, so no lock outlives the call. With a
+    // clock, rows found while it is usable are remembered by their
+    // parameters and given again without running the query.
     bool first(const std::vector<Value>& params, std::int64_t& rowid, std::vector<Value>& row);
 
 private:
     void bind(const std::vector<Value>& params);
     void readRow(std::int64_t& rowid, std::vector<Value>& row);
     void reset();
+    bool run(const std::vector<Value>& params, std::int64_t& rowid, std::vector<Value>& row);
+
+    struct Remembered {
+        bool found = false;
+        std::int64_t rowid = 0;
+        std::vector<Value> row;
+    };
 
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
+    RowMemoClock* m_clock;
+    std::uint64_t m_generation = 0;
+    std::unordered_map<std::string, Remembered> m_remembered;
 };
 
 }  // namespace tw
