@@ -9,6 +9,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/NumericMaskEdit.h"
+#include "quotes/windows/SmallDialogLook.h"
 
 namespace tw {
 
@@ -21,12 +22,9 @@ frmCOD::frmCOD(const QString& appDir, QWidget* parent) : QDialog(parent) {
     setMouseTracking(true);
     SetWindowFingerCursor(*this, LoadFingerCursor(appDir));
 
-    auto* image = new QLabel(this);
-    image->setObjectName("Image1");
-    image->setGeometry(rect());
-    image->setScaledContents(true);
-    image->setPixmap(QPixmap(appDir + "graphics/truck.png"));
-    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The truck below the entry, clear of the captions, as in the other
+    // small quote dialogs.
+    PlacePicture(this, "Image1", appDir.toStdString(), "truck.png", QRect(20, 92, 90, 40));
 
     auto* prompt = new QLabel("Enter the C.O.D. amount", this);
     prompt->setObjectName("Label1");
