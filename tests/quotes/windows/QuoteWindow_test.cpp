@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -77,6 +79,24 @@ private slots:
         QCOMPARE(w.findChild<QLabel*>("qmrqQPO2")->text(),
                  QString("Guaranteed Rate Quote $132.84"));
         QVERIFY(w.findChild<QLabel*>("mlblRates")->isEnabled());
+    }
+
+    // A quote longer than the layout's eighteen rows keeps every row: the
+    // rows past the last scroll into view.
+    void rowsPastTheLayoutAreShown() {
+        OneLineQuote q;
+        q.f.sheet.setText(20, QuoteColumn::Rate, "TOTAL CHARGES");
+        q.f.sheet.setText(20, QuoteColumn::Charge, "$1,234.56");
+        tw::frmQPO& w = q.open();
+        QCOMPARE(cell(w, 20, QuoteColumn::Rate), QString("TOTAL CHARGES"));
+        QCOMPARE(cell(w, 20, QuoteColumn::Charge), QString("$1,234.56"));
+        auto* rows = w.findChild<QScrollArea*>("scrRows");
+        QVERIFY(rows);
+        QVERIFY(rows->verticalScrollBar()->maximum() > 0);
+        rows->ensureWidgetVisible(w.cellLabel(20, QuoteColumn::Charge));
+        const QLabel* last = w.cellLabel(20, QuoteColumn::Charge);
+        const QPoint inView = last->mapTo(rows->viewport(), QPoint(0, 0));
+        QVERIFY(rows->viewport()->rect().contains(inView));
     }
 
     // Texts that would be cut off: the service standard wraps inside the tool
