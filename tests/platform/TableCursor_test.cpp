@@ -72,6 +72,23 @@ TEST_F(TableCursorTest, EverySeekUsesTheIndexItNames) {
     EXPECT_TRUE(cursor.noMatch());
 }
 
+TEST_F(TableCursorTest, IndexAndFieldNamesInAnyCaseAndWrongNamesRefusedEveryTime) {
+    TableCursor cursor(*db, kRows, "byzipandregion");
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(cursor.seek("bytag", {std::string("x")})) << "pass " << pass;
+        ASSERT_TRUE(cursor.seek("BYTAG", {std::string("b")})) << "pass " << pass;
+        EXPECT_EQ(cursor.indexName(), "bytag");
+        EXPECT_EQ(cursor.text("Zip"), "606") << "pass " << pass;
+        EXPECT_EQ(cursor.text("zip"), "606") << "pass " << pass;
+        EXPECT_EQ(cursor.integer("REGION"), 2) << "pass " << pass;
+        EXPECT_THROW(cursor.seek("bytags", {std::string("b")}), DbError) << "pass " << pass;
+        EXPECT_THROW(cursor.text("zips"), DbError) << "pass " << pass;
+        ASSERT_TRUE(cursor.seek("byzipandregion", {std::string("606"), std::int64_t{1}}));
+        EXPECT_EQ(cursor.indexName(), "byzipandregion");
+        EXPECT_EQ(cursor.text("TAG"), "first-1") << "pass " << pass;
+    }
+}
+
 TEST_F(TableCursorTest, ReadingOrWritingWithoutACurrentRowIsAnError) {
     TableCursor cursor(*db, kRows, "byzipandregion");
     const auto expectNoCurrent = [](auto&& action, const char* what) {

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 
 namespace tw {
 
@@ -17,11 +16,8 @@ bool inTransaction(Database& db) {
 
 ReadTransaction::ReadTransaction(Database& db) : m_db(db) {
     if (inTransaction(m_db)) return;
-    try {
-        m_db.raw().exec("BEGIN DEFERRED");
-    } catch (const std::exception& e) {
-        throw DbError(kErrDatabase, std::string("Cannot begin a read transaction: ") + e.what());
-    }
+    // Prepared once and kept, as a rating begins and commits every time.
+    m_db.execute("BEGIN DEFERRED");
     m_owns = true;
 }
 
@@ -29,10 +25,10 @@ ReadTransaction::~ReadTransaction() {
     // The work inside may already have ended the transaction itself.
     if (!m_owns || !inTransaction(m_db)) return;
     try {
-        m_db.raw().exec("COMMIT");
+        m_db.execute("COMMIT");
     } catch (const std::exception&) {
         try {
-            m_db.raw().exec("ROLLBACK");
+            m_db.execute("ROLLBACK");
         } catch (const std::exception&) {
             // Nothing more can be done from a destructor; SQLite ends the
             // transaction when the connection closes.

@@ -12,7 +12,7 @@ class Database;
 class ReadTransaction {
 public:
     // Begins a deferred transaction unless one is already open. Throws
-    // DbError (kErrDatabase) when it cannot begin.
+    // DbError (kErrDatabase) naming the statement when it cannot begin.
     explicit ReadTransaction(Database& db);
     // Commits the transaction this guard began, also on the way out of an
     // exception, so that rows the work wrote stay written as they would

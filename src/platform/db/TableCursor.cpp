@@ -22,15 +22,16 @@ TableCursor::TableCursor(Database& db, const TableDef& table, std::string_view i
 }
 
 void TableCursor::setIndex(std::string_view index) {
+    // Every seek selects its index, and ratings seek many times: the name
+    // asked for last time needs no second look, nor does the index in use.
+    if (m_index != nullptr && index == m_indexAsked) return;
     const IndexDef* def = m_table->findIndex(index);
-    // Reselecting the index in use needs no second look at the schema; every
-    // seek selects its index, and ratings seek many times.
-    if (def != nullptr && def == m_index) return;
-    if (def == nullptr || !m_db.indexExists(SqliteIndexName(*m_table, *def))) {
+    if (def == nullptr || (def != m_index && !m_db.indexExists(SqliteIndexName(*m_table, *def)))) {
         throw DbError(kErrIndexNotFound, "'" + std::string(index) + "' is not an index in table '" +
                                              m_table->name + "'.");
     }
     m_index = def;
+    m_indexAsked = index;
 }
 
 std::vector<std::string> TableCursor::orderColumns() const {
@@ -135,11 +136,16 @@ std::int64_t TableCursor::recordCount() {
 }
 
 int TableCursor::columnIndex(std::string_view column) const {
+    // Fields are read by the same few names over and over.
+    for (const auto& [name, position] : m_columnsAsked) {
+        if (name == column) return position;
+    }
     const int position = m_table->columnPosition(column);
     if (position < 0) {
         throw DbError(kErrDatabase,
                       "Table '" + m_table->name + "' has no field '" + std::string(column) + "'.");
     }
+    if (m_columnsAsked.size() < kColumnsRemembered) m_columnsAsked.emplace_back(column, position);
     return position;
 }
 

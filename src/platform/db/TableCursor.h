@@ -74,6 +74,7 @@ private:
     Database& m_db;
     const TableDef* m_table;
     const IndexDef* m_index = nullptr;
+    std::string m_indexAsked;  // the name m_index was last selected by
     std::string m_noIndex;
     Position m_position = Position::None;
     bool m_noMatch = false;
@@ -83,6 +84,8 @@ private:
     EditMode m_editMode = EditMode::None;
     std::vector<Value> m_buffer;
     mutable std::string m_selectPrefix;
+    static constexpr std::size_t kColumnsRemembered = 16;
+    mutable std::vector<std::pair<std::string, int>> m_columnsAsked;
     // The seek query of each index and key length, made once.
     std::map<std::pair<const IndexDef*, std::size_t>, RowStatement*> m_seeks;
 };

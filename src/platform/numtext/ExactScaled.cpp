@@ -1,6 +1,7 @@
 #include "platform/numtext/ExactScaled.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace tw::numtext {
@@ -10,33 +11,40 @@ namespace {
 using Wide = unsigned __int128;
 
 constexpr int kSignificant = 15;
-// 10^0 .. 10^38, the largest power of ten below 2^128.
-constexpr std::array<Wide, 39> kPowers = [] {
-    std::array<Wide, 39> powers{};
+// 10^0 .. 10^22: ten to the largest scale a value of 1e-8 or more needs.
+constexpr std::array<Wide, 23> kPowers = [] {
+    std::array<Wide, 23> powers{};
     powers[0] = 1;
     for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
     return powers;
 }();
 constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
 
+std::uint64_t power10(int n) {
+    return static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(n)]);
+}
+
 }  // namespace
 
 std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
     const double magnitude = std::fabs(value);
     // Below 1e-8 the scaled significand outgrows 128 bits; from 1e15 on the
-    // fifteen digits end before the point.
+    // fifteen digits end before the point. Both bounds keep to normal
+    // numbers.
     if (!(magnitude >= 1e-8 && magnitude < 1e15) || places < 0 || places > 8) return std::nullopt;
 
     // magnitude = mantissa x 2^-shift exactly, mantissa below 2^53.
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - binaryExponent;  // > 0 for every value below 2^53
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biasedExponent;  // 3 to 79 in the range above
 
     // The decimal exponent: 10^exponent <= magnitude < 10^(exponent + 1).
-    // A first guess from the binary exponent, then corrected by comparing the
-    // scaled value's whole part with the fifteen-digit range.
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    // A first guess from the binary exponent (78913 / 2^18 is log10(2) to
+    // six places), then corrected by comparing the scaled value's whole part
+    // with the fifteen-digit range.
+    int exponent = ((biasedExponent - 1023) * 78913) >> 18;
     Wide whole = 0;
     Wide rest = 0;
     for (;;) {
@@ -59,24 +67,23 @@ std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
     // the digit path, which owns the tie rule.
     const Wide half = Wide{1} << (shift - 1);
     if (rest == half) return std::nullopt;
-    if (rest > half) ++whole;
+    auto digits = static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);  // at most 10^15
 
     // Rounded half away from zero to the places: drop `drop` digits, or add
     // zeros when the fifteen digits end before the last place.
     const int drop = kSignificant - 1 - exponent - places;
     if (drop <= 0) {
-        if (-drop > 18) return std::nullopt;
-        whole *= kPowers[static_cast<std::size_t>(-drop)];
-    } else if (drop > 38) {
-        whole = 0;
+        if (-drop > 3) return std::nullopt;  // past 10^18, beyond 2^53 anyway
+        digits *= power10(-drop);
+    } else if (drop > kSignificant) {
+        digits = 0;  // below half of the last place: 2 x 10^15 < 10^16
     } else {
-        const Wide divisor = kPowers[static_cast<std::size_t>(drop)];
-        const Wide dropped = whole % divisor;
-        whole /= divisor;
-        if (dropped * 2 >= divisor) ++whole;
+        const std::uint64_t divisor = power10(drop);
+        const std::uint64_t dropped = digits % divisor;
+        digits = digits / divisor + (dropped * 2 >= divisor ? 1 : 0);
     }
-    if (whole >= kExactInDouble) return std::nullopt;
-    return ScaledWhole{value < 0, static_cast<std::uint64_t>(whole)};
+    if (digits >= kExactInDouble) return std::nullopt;
+    return ScaledWhole{value < 0, digits};
 }
 
 }  // namespace tw::numtext
