@@ -124,6 +124,8 @@ private:
 
     // Rate command.
     void lstAccessorials_Click();
+    // The pick rules over the list as it stands.
+    void applyPickRules();
     void saveAccessorialPicks();
     void foldAccessorialList();
     void refuse(const RateRefusal& refusal);

@@ -27,32 +27,44 @@ bool startsWith(const std::string& text, const char* prefix) {
 }
 
 // The pick flag of the main window a service name stands for, if any.
-bool* pickFlag(AppState& state, const std::string& name, bool picked) {
+bool* pickFlag(AppState& state, const std::string& name) {
     AccessorialPicks& picks = state.mainPicks;
     if (startsWith(name, "Liftgate")) return &picks.Liftgate;
     if (startsWith(name, "Halvorn")) return &picks.Guaranteed;
     if (startsWith(name, "Hazardous")) return &picks.Hazardous;
-    // Inside and residential delivery are only ever cleared here.
-    if (!picked && startsWith(name, "Inside")) return &picks.InsideDelivery;
-    if (!picked && startsWith(name, "Residential")) return &picks.Residential;
+    if (startsWith(name, "Inside")) return &picks.InsideDelivery;
+    if (startsWith(name, "Residential")) return &picks.Residential;
     return nullptr;
 }
 
 }  // namespace
 
+// Lists the services with the standing picks checked. Checking a standing
+// pick is a pick like the user's: the pick rules run at once over the
+// services listed so far, so the pick flags are set and a pick the rules
+// exclude is refused and left unchecked.
 void Form3::fillAccessorialList() {
     TableCursor& services = *m_state.db().rsAccessorialList;
     QListWidget* list = m_ui->lstAccessorials;
-    const QSignalBlocker filling(list);  // filling is not a pick
+    const QSignalBlocker filling(list);  // the rules run below, once per standing pick
     for (services.moveFirst(); !services.eof(); services.moveNext()) {
         const std::string name = services.text("Name");
         if (startsWith(name, "HCDR")) continue;  // applied by the tariff, never picked
-        const bool picked = services.integer("apply") == 1;
         auto* item = new QListWidgetItem(QString::fromStdString(name), list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(picked ? Qt::Checked : Qt::Unchecked);
-        if (bool* flag = pickFlag(m_state, name, picked)) *flag = picked;
+        item->setCheckState(Qt::Unchecked);
+        bool* flag = pickFlag(m_state, name);
+        if (services.integer("apply") != 1) {
+            if (flag) *flag = false;
+            continue;
+        }
+        item->setCheckState(Qt::Checked);
+        applyPickRules();
+        // The flag follows the check mark the rules left: a refused pick
+        // is no pick.
+        if (flag) *flag = item->checkState() == Qt::Checked;
     }
+    m_suppressAccessorialClick = false;
 }
 
 // A check or uncheck in the list: the picks are saved at once and a service
@@ -63,17 +75,19 @@ void Form3::lstAccessorials_Click() {
         m_suppressAccessorialClick = false;
         return;
     }
+    guarded([this] { applyPickRules(); });
+}
+
+void Form3::applyPickRules() {
     QListWidget* list = m_ui->lstAccessorials;
     std::vector<PickEntry> entries;
     for (int i = 0; i < list->count(); ++i)
         entries.push_back(
             {list->item(i)->text().toStdString(), list->item(i)->checkState() == Qt::Checked});
-    guarded([&] {
-        const auto refused = MainListClick(m_state, entries, m_prompter);
-        if (!refused) return;
-        m_suppressAccessorialClick = true;
-        list->item(static_cast<int>(*refused))->setCheckState(Qt::Unchecked);
-    });
+    const auto refused = MainListClick(m_state, entries, m_prompter);
+    if (!refused) return;
+    m_suppressAccessorialClick = true;
+    list->item(static_cast<int>(*refused))->setCheckState(Qt::Unchecked);
 }
 
 void Form3::saveAccessorialPicks() {

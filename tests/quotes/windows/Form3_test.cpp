@@ -326,6 +326,38 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // While a modal window is open the Alt key belongs to it: the main
+    // window does not rate a second time, even when the platform leaves the
+    // main window active under the modal one.
+    void altKeyWhileAModalWindowIsOpenDoesNotRate() {
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        f.enterLane("60601", "10001");
+        auto* weight = f.find<QLineEdit>("txtweight_0");
+        auto altOnMainWindow = [&] {
+            f.window().activateWindow();
+            QApplication::processEvents();
+            QTest::keyClick(weight, Qt::Key_Alt);
+        };
+        // A refusal's message window.
+        f.dialogs.expect([&](QDialog& message) {
+            altOnMainWindow();
+            tw::test::TypeKey(message, '\r');
+        });
+        QTest::keyClick(weight, Qt::Key_Alt);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text, QString("No commodity weight entered."));
+        // The quote window.
+        f.typeInto("txtweight_0", "1200");
+        f.dialogs.expect([&](QDialog& quote) {
+            altOnMainWindow();
+            quote.reject();
+        });
+        QTest::keyClick(weight, Qt::Key_Alt);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{2});
+        QCOMPARE(f.dialogs.shown[1].name, QString("frmQPO"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     void hoverFoldsGroupsOutAndBackgroundIn() {
         MainWindowFixture f;
         auto* customize = f.find<tw::ClickableLabel>("lblCustomize");
@@ -356,6 +388,47 @@ private slots:
         // A click on the window's background folds it away again.
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(700, 60));
         QVERIFY(!list->isVisible());
+    }
+
+    // The standing picks are listed checked and run the pick rules as they
+    // are listed: their flags are set, and a pick the rules exclude (a
+    // liftgate on a guaranteed shipment) is refused, unchecked and unpicked.
+    void standingPicksSetTheirFlags() {
+        MainWindowFixture f({}, {"INSERT INTO accessorials (Name, apply) VALUES "
+                                 "('Halvorn GUARANTEED!',0),('Inside pickup and delivery',0)"});
+        auto* list = f.find<QListWidget>("lstAccessorials");
+        f.click("lblRate");  // no origin: the list is only saved and folded away
+        QCOMPARE(list->count(), 0);
+        tw::TableCursor& acc = *f.state().db().rsAccessorials;
+        for (const char* name : {"Halvorn GUARANTEED!", "Inside pickup and delivery",
+                                 "Liftgate service", "Residential delivery"}) {
+            QVERIFY(acc.seek("byname", {tw::Value{std::string(name)}}));
+            acc.edit();
+            acc.set("apply", std::int64_t{1});
+            acc.update();
+        }
+        f.dialogs.expectKey('\r');
+        f.window().Form_Activate();
+        auto checked = [list](const char* name) {
+            return list->findItems(name, Qt::MatchExactly).at(0)->checkState() == Qt::Checked;
+        };
+        const tw::AccessorialPicks& picks = f.state().mainPicks;
+        QVERIFY(checked("Halvorn GUARANTEED!") && picks.Guaranteed);
+        QVERIFY(checked("Inside pickup and delivery") && picks.InsideDelivery);
+        QVERIFY(checked("Residential delivery") && picks.Residential);
+        QVERIFY(!checked("Liftgate service") && !picks.Liftgate);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].text,
+                 QString("Cannot add a Liftgate service to a Guaranteed shipment.  "));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Service not Available"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QVERIFY(acc.seek("byname", {tw::Value{std::string("Liftgate service")}}));
+        QCOMPARE(acc.integer("apply"), std::int64_t{0});
+        // The refusal's uncheck is not left waiting to swallow the user's
+        // next click.
+        list->findItems("C.O.D.", Qt::MatchExactly).at(0)->setCheckState(Qt::Checked);
+        QVERIFY(acc.seek("byname", {tw::Value{std::string("C.O.D.")}}));
+        QCOMPARE(acc.integer("apply"), std::int64_t{1});
     }
 
     // While the pick list waits, the group headings and Exit do nothing,
