@@ -1,7 +1,8 @@
 // The whole-number rounding path of numtext against the rule as it reads
 // (fifteen written digits, then half away from zero at the places): the same
-// text for every pattern and the same double from Cents and Places4, over
-// hundreds of thousands of values drawn with a fixed seed.
+// text for every pattern, the same default text and the same double from
+// Cents and Places4, over hundreds of thousands of values drawn with a fixed
+// seed.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/numtext/DecimalDigits.h"
 #include "platform/numtext/ExactScaled.h"
 #include "platform/numtext/NumText.h"
 
@@ -94,6 +96,18 @@ TEST(NumTextExact, EveryPatternWritesWhatTheDigitsGive) {
             ASSERT_EQ(FormatFixed(v, pattern), numtext::formatFixedByDigits(v, pattern))
                 << exact(v) << " pattern " << pattern;
         }
+    }
+}
+
+TEST(NumTextExact, DefaultTextOfADoubleWritesWhatTheDigitsGive) {
+    // Values whose fifteen digits round up into the next power of ten.
+    std::vector<double> values = {9.9999999999999991, 999999.99999999994, 0.099999999999999992,
+                                  -99999999999999.996, 0.00099999999999999995};
+    const std::vector<double> drawn = drawValues(200'000);
+    values.insert(values.end(), drawn.begin(), drawn.end());
+    for (const double v : values) {
+        ASSERT_EQ(DefaultText(v), numtext::plainText(numtext::significantDigits(v, 15)))
+            << exact(v);
     }
 }
 

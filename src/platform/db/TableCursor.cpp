@@ -112,22 +112,30 @@ void TableCursor::moveNext() {
     }
     // The row after the current one in (index columns, rowid) order. Written
     // out term by term so that rows whose key is empty (NULL) sort first and
-    // are still walked, as SQLite orders them.
+    // are still walked, as SQLite orders them. The query depends only on the
+    // index, so it is made once per index.
     const std::vector<std::string> columns = orderColumns();
+    RowStatement*& statement = m_nextQueries[m_index];
+    if (statement == nullptr) {
+        std::string condition = "rowid > ?";
+        for (auto it = columns.rbegin(); it != columns.rend(); ++it) {
+            const std::string c = QuoteIdent(*it);
+            condition = "(" + c + " > ? OR (? IS NULL AND " + c + " IS NOT NULL) OR (" + c +
+                        " IS ? AND " + condition + "))";
+        }
+        statement =
+            &m_db.rowStatement(selectPrefix() + " WHERE " + condition + orderBy() + " LIMIT 1");
+    }
+    // The parameters in the order the terms appear: each key column's
+    // current value three times, outermost first, then the rowid.
     std::vector<Value> params;
-    std::string condition = "rowid > ?";
+    params.reserve(3 * columns.size() + 1);
+    for (const std::string& column : columns) {
+        const Value& current = m_row[static_cast<std::size_t>(m_table->columnPosition(column))];
+        params.insert(params.end(), {current, current, current});
+    }
     params.push_back(Value{m_rowid});
-    for (auto it = columns.rbegin(); it != columns.rend(); ++it) {
-        const int position = m_table->columnPosition(*it);
-        const Value& current = m_row[static_cast<std::size_t>(position)];
-        const std::string c = QuoteIdent(*it);
-        condition = "(" + c + " > ? OR (? IS NULL AND " + c + " IS NOT NULL) OR (" + c +
-                    " IS ? AND " + condition + "))";
-        params.insert(params.begin(), {current, current, current});
-    }
-    if (!loadFirst(selectPrefix() + " WHERE " + condition + orderBy() + " LIMIT 1", params)) {
-        m_position = Position::AfterEnd;
-    }
+    if (!loadFirst(*statement, params)) m_position = Position::AfterEnd;
 }
 
 std::int64_t TableCursor::recordCount() {

@@ -88,6 +88,8 @@ private:
     mutable std::vector<std::pair<std::string, int>> m_columnsAsked;
     // The seek query of each index and key length, made once.
     std::map<std::pair<const IndexDef*, std::size_t>, RowStatement*> m_seeks;
+    // The query for the row after the current one, per index.
+    std::map<const IndexDef*, RowStatement*> m_nextQueries;
 };
 
 }  // namespace tw

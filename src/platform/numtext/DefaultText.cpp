@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/numtext/DecimalDigits.h"
+#include "platform/numtext/ExactScaled.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -37,6 +38,11 @@ std::string DefaultText(float value) {
 
 std::string DefaultText(double value) {
     if (!std::isfinite(value)) return nonFiniteText(value);
+    if (const auto fifteen = numtext::exactFifteenDigits(value)) {
+        // The same digits as the written ones, found in whole numbers.
+        return numtext::plainText(numtext::DecimalDigits{
+            fifteen->negative, std::to_string(fifteen->digits), fifteen->exponent + 1});
+    }
     return numtext::plainText(numtext::significantDigits(value, kDoubleSignificant));
 }
 

@@ -26,12 +26,12 @@ std::uint64_t power10(int n) {
 
 }  // namespace
 
-std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
+std::optional<FifteenDigits> exactFifteenDigits(double value) {
     const double magnitude = std::fabs(value);
     // Below 1e-8 the scaled significand outgrows 128 bits; from 1e15 on the
     // fifteen digits end before the point. Both bounds keep to normal
     // numbers.
-    if (!(magnitude >= 1e-8 && magnitude < 1e15) || places < 0 || places > 8) return std::nullopt;
+    if (!(magnitude >= 1e-8 && magnitude < 1e15)) return std::nullopt;
 
     // magnitude = mantissa x 2^-shift exactly, mantissa below 2^53.
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -67,7 +67,21 @@ std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
     // the digit path, which owns the tie rule.
     const Wide half = Wide{1} << (shift - 1);
     if (rest == half) return std::nullopt;
-    auto digits = static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);  // at most 10^15
+    std::uint64_t digits = static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
+    if (digits == power10(kSignificant)) {
+        // Rounded up into the next power of ten: 1 and fourteen zeros.
+        digits /= 10;
+        ++exponent;
+    }
+    return FifteenDigits{value < 0, digits, exponent};
+}
+
+std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
+    if (places < 0 || places > 8) return std::nullopt;
+    const std::optional<FifteenDigits> fifteen = exactFifteenDigits(value);
+    if (!fifteen) return std::nullopt;
+    std::uint64_t digits = fifteen->digits;
+    const int exponent = fifteen->exponent;
 
     // Rounded half away from zero to the places: drop `drop` digits, or add
     // zeros when the fifteen digits end before the last place.
@@ -83,7 +97,7 @@ std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
         digits = digits / divisor + (dropped * 2 >= divisor ? 1 : 0);
     }
     if (digits >= kExactInDouble) return std::nullopt;
-    return ScaledWhole{value < 0, digits};
+    return ScaledWhole{fifteen->negative, digits};
 }
 
 }  // namespace tw::numtext

@@ -17,6 +17,16 @@ struct ScaledWhole {
     std::uint64_t whole = 0;
 };
 
+struct FifteenDigits {
+    bool negative = false;
+    std::uint64_t digits = 0;  // 10^14 to 10^15 - 1
+    int exponent = 0;          // value = digits x 10^(exponent - 14)
+};
+
+// The value written with 15 significant digits; empty where the digit path
+// must answer.
+std::optional<FifteenDigits> exactFifteenDigits(double value);
+
 // The value written with 15 significant digits, then rounded half away from
 // zero to `places` decimals (0-8), as the whole number value x 10^places;
 // empty where the digit path must answer.
