@@ -31,8 +31,9 @@ bool sameDouble(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// Values of the kinds rating meets and the kinds that trip rounding: cents
-// and tenths of a cent (decimal halves that are no binary halves), singles
+// Values of the kinds rating meets and the kinds that trip rounding: cents,
+// half cents and halves of the fourth place (decimal halves that are mostly
+// no binary halves), singles
 // and their products widened, sixteen-digit values whose last digit is an
 // exact binary half (a tie at the fifteenth digit), and any magnitude from
 // 1e-10 to 1e17.
@@ -51,10 +52,10 @@ std::vector<double> drawValues(std::size_t count) {
                 v = static_cast<double>(cents(random)) / 100.0;
                 break;
             case 1:
-                v = (static_cast<double>(cents(random)) + 0.5) / 1000.0;
+                v = (static_cast<double>(cents(random)) + 0.5) / 100.0;
                 break;
             case 2:
-                v = (static_cast<double>(cents(random) % 100'000'000) + 0.5) / 100000.0;
+                v = (static_cast<double>(cents(random) % 100'000'000) + 0.5) / 10000.0;
                 break;
             case 3:
                 v = static_cast<float>(unit(random) * 5000.0);
@@ -126,7 +127,9 @@ TEST(NumTextExact, AnswersOrdinaryAmountsAndLeavesTiesAndHugeValuesToTheDigits) 
         {999999.995, 2, true, 100000000},   // carries into a new digit
         {12345678901234.25, 2, false, 0},   // ...234.2|5 is an exact binary tie
         {1e15, 2, false, 0},                // the digits end before the point
-        {1e-9, 2, false, 0},                // too small for the whole-number range
+        {1e-9, 2, true, 0},                 // far below half a cent: nothing
+        {0.125, 2, true, 13},               // 12.5 exactly: the decimal half goes up
+        {1e-9, 9, false, 0},                // more places than the rule is checked for
     };
     for (const Case& c : cases) {
         const auto got = numtext::exactScaledWhole(c.value, c.places);

@@ -78,6 +78,23 @@ std::optional<FifteenDigits> exactFifteenDigits(double value) {
 
 std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
     if (places < 0 || places > 8) return std::nullopt;
+
+    // Most values lie well away from a half of the last place. Writing the
+    // value with fifteen digits moves it by at most 5e-15 of itself and the
+    // one multiplication below by 1.2e-16 of the product, so where the
+    // product's part after the point is further than 2^-45 (2.8e-14) of the
+    // product from one half, the nearest whole number of the product is the
+    // rounded one.
+    const double scaled = std::fabs(value) * static_cast<double>(power10(places));
+    if (scaled < 0x1p44) {  // false for infinities and NaN
+        const double below = std::floor(scaled);
+        const double fraction = scaled - below;  // exact
+        if (std::fabs(fraction - 0.5) > scaled * 0x1p-45) {
+            return ScaledWhole{value < 0,
+                               static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0)};
+        }
+    }
+
     const std::optional<FifteenDigits> fifteen = exactFifteenDigits(value);
     if (!fifteen) return std::nullopt;
     std::uint64_t digits = fifteen->digits;
