@@ -83,7 +83,15 @@ void Form3::applyColours() {
         palette.setColor(QPalette::WindowText, Qt::white);
         line->setPalette(palette);
     }
-    for (QCheckBox* option : m_hawaiiOptions) setBackground(*option, QColor(152, 157, 175));
+    // The tool column and the entry area sit on panels of the Hawaii options'
+    // grey, where the black captions read well; the pointer passes through
+    // them to the window's background.
+    const QColor panel(152, 157, 175);
+    for (QFrame* area : {m_ui->pnlTools, m_ui->pnlEntry}) {
+        setBackground(*area, panel);
+        area->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    for (QCheckBox* option : m_hawaiiOptions) setBackground(*option, panel);
     const QString graphics = QString::fromStdString(m_state.paths.appDir) + "/graphics/";
     m_ui->Image1->setPixmap(QPixmap(graphics + "logo.png"));
     m_ui->Picture2->setPixmap(QPixmap(graphics + "truck.png"));
@@ -92,7 +100,6 @@ void Form3::applyColours() {
     QPalette heading = m_ui->hdlTools->palette();
     heading.setColor(QPalette::WindowText, Qt::white);
     m_ui->hdlTools->setPalette(heading);
-    m_ui->hdlDestination->setPalette(heading);
 }
 
 void Form3::Form_Load() {
@@ -202,6 +209,10 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Alt && !key->isAutoRepeat() && !modalOpen &&
             !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier))) {
             if (m_startedUp) lblRate_Click();
+            return true;
+        }
+        if (key->key() == Qt::Key_F1 && !modalOpen) {
+            showHelp();
             return true;
         }
         if (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)))

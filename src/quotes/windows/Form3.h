@@ -103,6 +103,8 @@ private:
     void lblApplyAccessorials_Click();
     void Timer1_Timer();
     void lblClickHere_Click();
+    // F1: the help pages in the help window.
+    void showHelp();
     void connectMenuWindows();
     void openMenuWindow(QDialog& window);
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
 #include "quotes/windows/Form3.h"
+#include "quotes/windows/HelpWindow.h"
 #include "quotes/windows/frmBrowser.h"
 #include "quotes/windows/frmCdnRate.h"
 #include "quotes/windows/frmFuelSurcharge.h"
@@ -47,6 +48,15 @@ void Form3::connectMenuWindows() {
 void Form3::lblClickHere_Click() {
     frmOceanDims calculator(m_state, *m_ui->txtOceanDensity, this);
     m_dialogs.exec(calculator);
+}
+
+// Closing the help window is no activation of the main window: what the
+// user typed stays as it was.
+void Form3::showHelp() {
+    runGuarded([this] {
+        HelpWindow help(m_state.paths.appDir, this);
+        m_dialogs.exec(help);
+    });
 }
 
 }  // namespace tw

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -61,6 +64,65 @@ private slots:
         QCOMPARE(f.state().rating.Lines[0].Weight, std::string("1200"));
         QCOMPARE(f.focused(), QString("txtozip"));
         QCOMPARE(services->count(), 10);  // listed again when the quote closed
+    }
+
+    // The tool labels carry their captions whole: each fits the width its
+    // label has, so none is cut off when shown.
+    void labelCaptionsAreWholeAndFit() {
+        MainWindowFixture f;
+        const char* rows[][2] = {
+            {"lblCustomize", "Customize"},
+            {"lblRulesTariff", "Rules Tariff"},
+            {"lblHelp", "Help"},
+            {"lblRateSheets", "Rate Sheets"},
+            {"lblBOL", "Bill of Lading System"},
+            {"lblExit", "Exit"},
+            {"lblApplyAccessorials", "Accessorial charges"},
+            {"lblCdnEXC", "Canadian Exchange..."},
+            {"lblDiscounts", "Discounts/F.A.K.s..."},
+            {"lblFSC", "Fuel Surcharge..."},
+            {"lblShipLoc", "Shipping Locations..."},
+            {"lblUpgrader", "Transfer Disc/BOL..."},
+            {"lblQuickRef", "Quick reference..."},
+            {"lblDetail", "Detail..."},
+            {"lblUseHelp", "How to use Tollwise..."},
+            {"lblContactDrelin", "Contact us..."},
+            {"lblFindSC", "Your local Service Center..."},
+            {"lblAbout", "About..."},
+            {"lblWebSite", "Visit us at www.halvorn.example"},
+            {"lblOrigin", "Origin"},
+            {"lblChooseCity", "Choose a city and state/province"},
+            {"lblDensity", "Volume in cubic feet "},
+            {"lblClickHere", "Density Calculator"},
+        };
+        for (const auto& [name, caption] : rows) {
+            auto* label = f.find<QLabel>(name);
+            QCOMPARE(label->text(), QString(caption));
+            const int needed = label->fontMetrics().horizontalAdvance(caption);
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QString("%1 needs %2 px, has %3")
+                                    .arg(name)
+                                    .arg(needed)
+                                    .arg(label->contentsRect().width())));
+        }
+    }
+
+    // "Contact us..." shows the help desk's telephone number and e-mail
+    // address, each line whole.
+    void helpDeskBoxShowsBothLinesWhole() {
+        MainWindowFixture f({}, {"INSERT INTO tblConfig VALUES ('HELP_Phone','1-800-555-0142'),"
+                                 "('HELP_Email','helpdesk@halvornfreight.example')"});
+        QTest::mouseMove(f.find<tw::ClickableLabel>("lblHelp"));
+        f.click("lblContactDrelin");
+        auto* box = f.find<QPlainTextEdit>("lblHelpDesk");
+        QVERIFY(box->isVisible());
+        const QStringList lines = box->toPlainText().split('\n');
+        QCOMPARE(lines,
+                 (QStringList{"Phone: 1-800-555-0142", "E-mail: helpdesk@halvornfreight.example"}));
+        for (const QString& line : lines)
+            QVERIFY2(box->fontMetrics().horizontalAdvance(line) < box->viewport()->width(),
+                     qPrintable(line));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(50, 70, 132));
     }
 
     void zipAndTabShowCityAndServiceStandard() {
@@ -356,6 +418,32 @@ private slots:
         QCOMPARE(f.dialogs.shown.size(), std::size_t{2});
         QCOMPARE(f.dialogs.shown[1].name, QString("frmQPO"));
         QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // F1 opens the help pages at their contents page; closing them leaves
+    // the entries as they were.
+    void f1OpensTheHelpPages() {
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        f.typeInto("txtozip", "60601");
+        QString title;
+        QString page;
+        bool quietWhileOpen = false;
+        f.dialogs.expect([&](QDialog& help) {
+            auto* browser = help.findChild<QTextBrowser*>("brwHelp");
+            title = browser->documentTitle();
+            page = browser->source().fileName();
+            quietWhileOpen = f.state().mainWindow.ChildWindowOpen;
+            QTest::mouseClick(help.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
+        });
+        QTest::keyClick(f.find<QLineEdit>("txtozip"), Qt::Key_F1);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        QCOMPARE(f.dialogs.shown[0].name, QString("HelpWindow"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(page, QString("index.html"));
+        QCOMPARE(title, QString("Halvorn Freight Help"));
+        QVERIFY(quietWhileOpen);
+        QVERIFY(!f.state().mainWindow.ChildWindowOpen);
+        QCOMPARE(f.find<QLineEdit>("txtozip")->text(), QString("60601"));
     }
 
     void hoverFoldsGroupsOutAndBackgroundIn() {
