@@ -1,8 +1,8 @@
 // One-row queries read every kind of stored value exactly as a full query
 // reads it, also when a reused row held another kind in the same column,
-// and leave no lock behind them. Rows they remember inside a read
-// transaction are never given once the database has changed, by this
-// connection or another.
+// and leave no lock behind them. Rows they and the database's SELECTs
+// remember inside a read transaction are never given once the database has
+// changed, by this connection or another.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +129,30 @@ TEST_F(RowStatementTest, ThisConnectionsWritesAndRollbacksAreSeenAtOnce) {
     db->execute("COMMIT");
     ReadTransaction guard(*db);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(valueOf(8), "none") << "ask " << i + 1;
+}
+
+TEST_F(RowStatementTest, RememberedSelectsAndTheSchemaFollowEveryChange) {
+    const auto tags = [&] {
+        const auto rows = db->query("SELECT v FROM cells WHERE k = ?", {Value{std::int64_t{8}}});
+        return rows.empty() ? std::string("none") : valueText(rows[0][0]);
+    };
+    {
+        ReadTransaction guard(*db);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tags(), "short");
+        EXPECT_FALSE(db->tableExists("later"));
+        EXPECT_FALSE(db->tableExists("later"));
+    }
+    otherWrites("UPDATE cells SET v = 'changed' WHERE k = 8");
+    {
+        ReadTransaction guard(*db);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(tags(), "changed") << "ask " << i + 1;
+        EXPECT_FALSE(db->tableExists("later"));
+        EXPECT_FALSE(db->tableExists("later"));
+    }
+    // A table made by this connection changes no row, yet must be seen.
+    db->execute("CREATE TABLE later (a TEXT)");
+    ReadTransaction guard(*db);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(db->tableExists("later")) << "ask " << i + 1;
 }
 
 TEST_F(RowStatementTest, OutsideATransactionEveryQueryReadsTheDatabase) {

@@ -1,5 +1,7 @@
 #include "platform/db/Database.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "platform/db/DbError.h"
@@ -7,6 +9,15 @@
 namespace tw {
 
 namespace {
+
+// Queries remembered at most, and the most rows one may have to be kept.
+constexpr std::size_t kRememberedQueries = 4096;
+constexpr std::size_t kRememberedQueryRows = 4;
+
+bool isSelect(const std::string& sql) {
+    return sql.size() > 7 && std::equal(sql.begin(), sql.begin() + 7, "SELECT ",
+                                        [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+}
 
 [[noreturn]] void rethrow(const std::exception& e, const std::string& what) {
     throw DbError(kErrDatabase, what + ": " + e.what());
@@ -74,6 +85,17 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
 
 std::vector<std::vector<Value>> Database::query(const std::string& sql,
                                                 const std::vector<Value>& params) {
+    const bool remember = isSelect(sql) && m_rowMemoClock->usable();
+    std::string key;
+    if (remember) {
+        if (m_queryGeneration != m_rowMemoClock->generation()) {
+            m_rememberedQueries.clear();
+            m_queryGeneration = m_rowMemoClock->generation();
+        }
+        key = memoKey(params) + '\n' + sql;
+        const auto found = m_rememberedQueries.find(key);
+        if (found != m_rememberedQueries.end()) return found->second;
+    }
     SQLite::Statement& statement = prepare(sql);
     std::vector<std::vector<Value>> rows;
     try {
@@ -88,6 +110,10 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql,
     } catch (const std::exception& e) {
         statement.reset();
         rethrow(e, "Cannot run '" + sql + "'");
+    }
+    if (remember && rows.size() <= kRememberedQueryRows) {
+        if (m_rememberedQueries.size() >= kRememberedQueries) m_rememberedQueries.clear();
+        m_rememberedQueries.emplace(std::move(key), rows);
     }
     return rows;
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/RowStatement.h"
@@ -38,7 +39,10 @@ public:
     // Runs one statement that changes rows, with bound parameters; returns
     // the number of rows changed.
     int execute(const std::string& sql, const std::vector<Value>& params = {});
-    // Runs a query with bound parameters and returns every row.
+    // Runs a query with bound parameters and returns every row. Inside a
+    // read transaction a SELECT asked again with the same parameters is
+    // answered from its earlier rows (a few rows at most) while the database
+    // is unchanged.
     std::vector<std::vector<Value>> query(const std::string& sql,
                                           const std::vector<Value>& params = {});
 
@@ -54,6 +58,8 @@ private:
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
     std::unique_ptr<RowMemoClock> m_rowMemoClock;
     std::map<std::string, std::unique_ptr<RowStatement>> m_rowStatements;
+    std::uint64_t m_queryGeneration = 0;
+    std::unordered_map<std::string, std::vector<std::vector<Value>>> m_rememberedQueries;
 };
 
 // Binds the values to the statement's parameters 1..n.

@@ -10,8 +10,9 @@ namespace {
 // Rows remembered per statement before it starts afresh.
 constexpr std::size_t kRememberedRows = 4096;
 
-// The parameters as one key: each value's kind, then its bytes.
-std::string paramsKey(const std::vector<Value>& params) {
+}  // namespace
+
+std::string memoKey(const std::vector<Value>& params) {
     std::string key;
     for (const Value& v : params) {
         key += static_cast<char>('0' + v.index());
@@ -27,8 +28,6 @@ std::string paramsKey(const std::vector<Value>& params) {
     }
     return key;
 }
-
-}  // namespace
 
 bool RowMemoClock::usable() {
     // Only a read transaction holds the lock that keeps other connections
@@ -120,7 +119,7 @@ bool RowStatement::first(const std::vector<Value>& params, std::int64_t& rowid,
         m_remembered.clear();
         m_generation = m_clock->generation();
     }
-    std::string key = paramsKey(params);
+    std::string key = memoKey(params);
     if (const auto found = m_remembered.find(key); found != m_remembered.end()) {
         if (found->second.found) {
             rowid = found->second.rowid;

@@ -34,6 +34,9 @@ private:
     unsigned m_dataVersion = 0;
 };
 
+// The parameters of a query as one key: each value's kind, then its bytes.
+std::string memoKey(const std::vector<Value>& params);
+
 class RowStatement {
 public:
     // Prepares the SQL once; throws SQLite::Exception when it cannot.
