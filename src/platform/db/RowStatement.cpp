@@ -8,7 +8,7 @@ namespace tw {
 namespace {
 
 // Rows remembered per statement before it starts afresh.
-constexpr std::size_t kRememberedRows = 4096;
+constexpr std::size_t kRememberedRows = 1024;
 
 }  // namespace
 
