@@ -105,6 +105,15 @@ private slots:
                                     .arg(needed)
                                     .arg(label->contentsRect().width())));
         }
+        const char* options[][2] = {{"chkHawaiiWillCall", "Will Call"},
+                                    {"chkHawaiiDockDrop", "Dock Drop"},
+                                    {"chkHawaiiBargeService", "Barge Service"},
+                                    {"chkHIOffshoreOnly", "Offshore Charges Only"}};
+        for (const auto& [name, caption] : options) {
+            auto* option = f.find<QCheckBox>(name);
+            QCOMPARE(option->text(), QString(caption));
+            QVERIFY2(option->sizeHint().width() <= option->width(), name);
+        }
     }
 
     // "Contact us..." shows the help desk's telephone number and e-mail
