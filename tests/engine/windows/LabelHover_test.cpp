@@ -1,11 +1,13 @@
 // The label hover helpers on a small made-up window holding every label
 // family and a text box whose name looks like a label's.
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include "engine/windows/LabelHover.h"
+#include "platform/widgets/FingerCursor.h"
 
 namespace {
 
@@ -102,6 +104,25 @@ private slots:
         QWidget bare;
         tw::HighlightLabelBlue(*label, bare);
         QCOMPARE(bare.cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // The finger is the picture of graphics/finger.cur in the application
+    // folder, with the hot spot the file gives (its bytes 10 to 13).
+    void fingerCursorComesFromTheAppFolder() {
+        const QString appDir = TW_APP_DIR;
+        QFile file(appDir + "/graphics/finger.cur");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.read(14);
+        auto word = [&](int at) {
+            return int(static_cast<unsigned char>(bytes[at])) |
+                   int(static_cast<unsigned char>(bytes[at + 1])) << 8;
+        };
+        const QCursor finger = tw::LoadFingerCursor(appDir);
+        QCOMPARE(finger.shape(), Qt::BitmapCursor);
+        QCOMPARE(finger.pixmap().size(), QSize(32, 32));
+        QCOMPARE(finger.hotSpot(), QPoint(word(10), word(12)));
+        // A folder without the file falls back to the system's pointing hand.
+        QCOMPARE(tw::LoadFingerCursor("/nonexistent/").shape(), Qt::PointingHandCursor);
     }
 };
 
