@@ -129,8 +129,10 @@ std::uint8_t GetServiceDays(AppState& state, const std::string& originCode,
     if (!o) return 0;
     const std::optional<std::int32_t> d = centreSubscript(state, destCentre);
     if (!d) return 0;
+    const std::string svc = AppPath(state) + "data/svc.dat";
+    state.db().binaryFiles.requireSize(svc, std::int64_t{kServiceCentreSide} * kServiceCentreSide);
     const std::int64_t offset = std::int64_t{*o - 1} * kServiceCentreSide + *d - 1;
-    return state.db().binaryFiles.readByteAt(AppPath(state) + "data/svc.dat", offset);
+    return state.db().binaryFiles.readByteAt(svc, offset);
 }
 
 }  // namespace tw

@@ -70,6 +70,7 @@ void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& pr
     QuoteContext q{state, sheet, entries, prompter, cod};
     LoadQuoteSheet(q);
     ShowQuote(q, 0);
+    oneLockForTheRating.commit();
 }
 
 void RateShipment(AppState& state, const ShipmentEntries& entries, Prompter& prompter,

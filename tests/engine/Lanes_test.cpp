@@ -252,13 +252,19 @@ TEST(GetServiceDays, ReadsTheTransitByteOfTheTwoCentresOrGivesZeroWithoutAStanda
         EXPECT_EQ(GetServiceDays(state, c.origin, c.dest), c.days) << c.origin << " to " << c.dest;
 }
 
-TEST(GetServiceDays, RefusesABadCentreSubscriptAndAShortMatrix) {
-    test::TinyTariff shortFile;
-    AppState& a =
-        serviceTariff(shortFile, std::string(330052, '\0')).start();  // ends before (575, 3)
-    EXPECT_EQ(GetServiceDays(a, "60601", "30301"), 3);
-    EXPECT_NE(errorOf([&] { GetServiceDays(a, "M5V2T6", "K1A0B9"); }).find("offset 330052"),
-              std::string::npos);
+TEST(GetServiceDays, RefusesABadCentreSubscriptAndAMatrixOfAnotherSize) {
+    // A transit matrix of another size than 575 x 575 = 330,625 bytes is
+    // refused for every lane, even those whose offset lies inside it.
+    for (const std::size_t size : {std::size_t{330052}, std::size_t{330626}}) {
+        test::TinyTariff badSize;
+        serviceTariff(badSize, std::string(330625, '\0'))
+            .file("data/svc.dat", std::string(size, '\3'));
+        AppState& a = badSize.start();
+        const std::string message = errorOf([&] { GetServiceDays(a, "60601", "30301"); });
+        EXPECT_NE(message.find(std::to_string(size) + " bytes instead of 330625"),
+                  std::string::npos)
+            << message;
+    }
 
     test::TinyTariff badSubscript;
     badSubscript.sql({"INSERT INTO Fullzip VALUES ('70112', 'LNO')",

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ReadTransaction.h"
 #include "support/TempDir.h"
 
@@ -117,6 +118,20 @@ TEST_F(ReadTransactionTest, WorkThatEndsTheTransactionItselfLeavesNothingToCommi
     }
     EXPECT_FALSE(inTransaction());
     EXPECT_EQ(committedRows(), 1);
+}
+
+TEST_F(ReadTransactionTest, ACommitThatCannotSaveTheRowsRollsBackAndSaysSo) {
+    ReadTransaction transaction(*db);
+    db->execute("INSERT INTO rows VALUES ('written')");
+    // A second connection reading at that moment keeps the commit from
+    // taking the lock it needs.
+    SQLite::Database reader(path, SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    reader.execAndGet("SELECT COUNT(*) FROM rows");
+    EXPECT_THROW(transaction.commit(), DbError);
+    EXPECT_FALSE(inTransaction());
+    reader.exec("COMMIT");
+    EXPECT_EQ(committedRows(), 1);  // the written row is gone, and it was said
 }
 
 }  // namespace

@@ -105,6 +105,14 @@ std::vector<std::int32_t> FileCache::readInt32LE(const std::string& path, std::i
     return decodeInt32LE(bytes.data() + offset, count);
 }
 
+void FileCache::requireSize(const std::string& path, std::int64_t expectedSize) {
+    const auto size = static_cast<std::int64_t>(bytesOf(path).size());
+    if (size != expectedSize) {
+        throw DbError(kErrBadFile, "'" + path + "' has " + std::to_string(size) +
+                                       " bytes instead of " + std::to_string(expectedSize) + ".");
+    }
+}
+
 std::uint8_t FileCache::readByteAt(const std::string& path, std::int64_t offset) {
     const std::vector<std::uint8_t>& bytes = bytesOf(path);
     requireRange(path, offset, 1, static_cast<std::int64_t>(bytes.size()));

@@ -43,6 +43,10 @@ class FileCache {
 public:
     std::vector<std::int32_t> readInt32LE(const std::string& path, std::int64_t offset, int count);
     std::uint8_t readByteAt(const std::string& path, std::int64_t offset);
+    // Throws DbError (kErrBadFile) naming the file unless it has exactly
+    // expectedSize bytes: a matrix of another size would give another
+    // cell's value at every offset.
+    void requireSize(const std::string& path, std::int64_t expectedSize);
     void clear() { m_files.clear(); }
 
 private:

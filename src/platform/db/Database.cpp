@@ -50,7 +50,9 @@ SQLite::Statement& Database::prepare(const std::string& sql) {
         }
     }
     SQLite::Statement& statement = *found->second;
-    statement.reset();
+    // A statement whose last run failed keeps that failure until reset; it
+    // was reported then, so it must not be reported again now.
+    statement.tryReset();
     statement.clearBindings();
     return statement;
 }
@@ -78,7 +80,7 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
         statement.reset();
         return changed;
     } catch (const std::exception& e) {
-        statement.reset();
+        statement.tryReset();  // resetting a failed statement repeats its failure
         rethrow(e, "Cannot run '" + sql + "'");
     }
 }
@@ -108,7 +110,7 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql,
         }
         statement.reset();
     } catch (const std::exception& e) {
-        statement.reset();
+        statement.tryReset();  // resetting a failed statement repeats its failure
         rethrow(e, "Cannot run '" + sql + "'");
     }
     if (remember && rows.size() <= kRememberedQueryRows) {

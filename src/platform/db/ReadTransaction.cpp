@@ -21,8 +21,19 @@ ReadTransaction::ReadTransaction(Database& db) : m_db(db) {
     m_owns = true;
 }
 
+void ReadTransaction::commit() {
+    if (!m_owns || !inTransaction(m_db)) return;
+    try {
+        m_db.execute("COMMIT");
+    } catch (const std::exception&) {
+        m_db.execute("ROLLBACK");
+        throw;
+    }
+}
+
 ReadTransaction::~ReadTransaction() {
-    // The work inside may already have ended the transaction itself.
+    // The work inside may already have ended the transaction itself, or
+    // commit() did.
     if (!m_owns || !inTransaction(m_db)) return;
     try {
         m_db.execute("COMMIT");

@@ -22,6 +22,11 @@ public:
     ReadTransaction(const ReadTransaction&) = delete;
     ReadTransaction& operator=(const ReadTransaction&) = delete;
 
+    // Commits the transaction this guard began now. When the commit fails
+    // the transaction is rolled back and DbError says so, so that work whose
+    // rows could not be saved is never taken as done.
+    void commit();
+
     // Whether this guard began the transaction (false when nested).
     bool owns() const { return m_owns; }
 
