@@ -2,6 +2,7 @@
 
 #include "engine/AppState.h"
 #include "engine/Points.h"
+#include "engine/RateArithmetic.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -17,10 +18,6 @@ constexpr double kTaxAddend = 0.0001;
 
 bool isHstProvince(const std::string& province) {
     return province == "NF" || province == "NB" || province == "NL" || province == "NS";
-}
-
-float cents(double value) {
-    return static_cast<float>(Cents(value));
 }
 
 }  // namespace

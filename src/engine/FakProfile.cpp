@@ -6,6 +6,7 @@
 #include "engine/Discounts.h"
 #include "platform/db/DbError.h"
 #include "platform/numtext/NumText.h"
+#include "platform/numtext/TextParts.h"
 
 namespace tw {
 
@@ -23,10 +24,6 @@ bool isIdentity(const std::string& profile) {
 bool profileApplies(AppState& state, const std::string& zip, std::uint8_t ibob,
                     std::uint8_t region) {
     return FindFAKRecord(state, zip, ibob, region) && !isIdentity(currentProfile(state));
-}
-
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
 }
 
 }  // namespace

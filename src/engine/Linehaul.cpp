@@ -10,6 +10,7 @@
 #include "engine/RateArithmetic.h"
 #include "platform/db/DbError.h"
 #include "platform/numtext/NumText.h"
+#include "platform/numtext/TextParts.h"
 
 namespace tw {
 
@@ -33,10 +34,6 @@ float breakRate(const AppState& state, int b, float cls) {
     const LaneInfo& lane = state.rating.Lane;
     return BreakRateValue(state, b, cls, lane.MarketFactor, lane.OriginFactor, lane.DestFactor,
                           false);
-}
-
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 // The whole text, blanks aside, is a number: a sign, digits, one point.

@@ -2,16 +2,9 @@
 
 #include "platform/db/DbError.h"
 #include "platform/numtext/NumText.h"
+#include "platform/numtext/TextParts.h"
 
 namespace tw {
-
-namespace {
-
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
-
-}  // namespace
 
 std::vector<OffshoreLine> offshoreLinesInUse(const RatingContext& rating) {
     std::vector<OffshoreLine> lines;

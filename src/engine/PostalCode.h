@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/numtext/TextParts.h"
+
 namespace tw {
 
 // The typed code with every blank removed and letters in upper case.
@@ -15,9 +17,5 @@ std::string CanonicalPostalCode(std::string_view typed);
 // True when the text is one or more ASCII digits and nothing else: a ZIP or
 // a ZIP prefix. A Canadian postal code (it begins with a letter) is not.
 bool IsNumericCode(std::string_view code);
-// The first count characters of the text, or all of it when it is shorter.
-std::string leftText(std::string_view text, std::size_t count);
-// The text without leading and trailing blanks.
-std::string trimBlanks(std::string_view text);
 
 }  // namespace tw

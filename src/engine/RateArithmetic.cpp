@@ -5,6 +5,7 @@
 
 #include "engine/AppState.h"
 #include "platform/db/DbError.h"
+#include "platform/numtext/TextParts.h"
 
 namespace tw {
 
@@ -15,13 +16,6 @@ const BreakResult& breakRow(const AppState& state, int b) {
         throw DbError(kErrSubscript, "Weight break " + std::to_string(b) + " does not exist");
     }
     return state.rating.Breaks[static_cast<std::size_t>(b)];
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 std::string spaces(std::int16_t width, std::size_t length) {
@@ -122,7 +116,7 @@ std::string DensityToClass(const AppState& state, std::string_view density) {
 }
 
 std::string FormatAmountRight(std::int16_t width, std::string_view amount) {
-    std::string t(trimmed(amount));
+    std::string t = trimBlanks(amount);
     const auto point = t.find('.');
     if (point == std::string::npos) {
         t += ".00";

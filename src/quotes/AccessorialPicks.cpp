@@ -5,6 +5,7 @@
 #include "engine/Prompter.h"
 #include "engine/ServiceAreas.h"
 #include "platform/db/DbError.h"
+#include "platform/numtext/TextParts.h"
 
 namespace tw {
 namespace {
@@ -79,10 +80,6 @@ std::optional<std::string> quoteRefusal(AppState& s, const std::string& name) {
         return "Cannot add Hazardous materials to a Guaranteed shipment. ";
     }
     return std::nullopt;
-}
-
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
 }
 
 }  // namespace

@@ -5,18 +5,13 @@
 #include "engine/FixedLists.h"
 #include "engine/RatingContext.h"
 #include "platform/numtext/NumText.h"
+#include "platform/numtext/TextParts.h"
 
 namespace tw {
 
 namespace {
 
 constexpr std::int64_t kWeightLimit = 100000;
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool allDigits(const std::string& text) {
     return !text.empty() &&
@@ -90,7 +85,7 @@ std::optional<RateRefusal> CheckCommodityLines(const EntryTexts& weights,
     std::int64_t total = 0;
     for (int i = 0; i < kEntryLines; ++i) {
         if (weights[i].empty()) continue;
-        const std::string weight = trimmed(weights[i]);
+        const std::string weight = trimBlanks(weights[i]);
         if (!allDigits(weight) || LeadingNumber(weight) <= 0)
             return entryError(lineMessage(i, "has an invalid weight value"), EntryFocus::Weight, i);
         total += static_cast<std::int64_t>(LeadingNumber(weight));
@@ -106,7 +101,7 @@ std::optional<RateRefusal> CheckCommodityLines(const EntryTexts& weights,
         if (weights[i].empty()) continue;
         if (densities[i].empty())
             return entryError(lineMessage(i, "is missing a density value"), EntryFocus::Density, i);
-        const std::string density = trimmed(densities[i]);
+        const std::string density = trimBlanks(densities[i]);
         if (!isPlainNumber(density) || LeadingNumber(density) <= 0)
             return entryError(lineMessage(i, "has an invalid density value"), EntryFocus::Density,
                               i);
@@ -116,7 +111,7 @@ std::optional<RateRefusal> CheckCommodityLines(const EntryTexts& weights,
 
 std::optional<RateRefusal> CheckOceanVolume(bool offshoreDest, const std::string& stateCode,
                                             const std::string& oceanVolume) {
-    if (!offshoreDest || stateCode == "AK" || !trimmed(oceanVolume).empty()) return std::nullopt;
+    if (!offshoreDest || stateCode == "AK" || !trimBlanks(oceanVolume).empty()) return std::nullopt;
     return entryError("You must specify a density value for ocean-going shipments.",
                       EntryFocus::OceanVolume, 0);
 }

@@ -39,13 +39,6 @@ bool isCityName(const std::string& code) {
     return !(isDigit(code[0]) || (code.size() > 1 && isDigit(code[1])));
 }
 
-std::string upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 // The area an offshore origin lies in, by its state.
 std::string placeName(const std::string& state) {
     if (state == "AK") return "Alaska";
@@ -256,7 +249,7 @@ void Form3::txtozip_LostFocus() {
         return originLaneStep();
     }
     const bool city = isCityName(typed);
-    const std::string code = city ? upper(typed) : CanonicalPostalCode(typed);
+    const std::string code = city ? upperCase(typed) : CanonicalPostalCode(typed);
     origin.PostalCode = code;
     m_ui->txtozip->setText(qs(code));
     origin.Country = kCountryNotChosen;
@@ -318,7 +311,7 @@ void Form3::txtdzip_LostFocus() {
     if (typed.empty()) return destLaneStep();
     const bool withComma = typed.find(',') != std::string::npos;
     const bool city = withComma || isCityName(typed);
-    const std::string shown = city ? upper(typed) : CanonicalPostalCode(typed);
+    const std::string shown = city ? upperCase(typed) : CanonicalPostalCode(typed);
     dest.PostalCode = shown;
     m_ui->txtdzip->setText(qs(shown));
     dest.Country = kCountryNotChosen;

@@ -11,6 +11,7 @@
 #include "engine/Points.h"
 #include "engine/ServiceAreas.h"
 #include "platform/numtext/NumText.h"
+#include "platform/numtext/TextParts.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/RateShipment.h"
 #include "quotes/ServiceStandard.h"
@@ -21,10 +22,6 @@
 namespace tw {
 
 namespace {
-
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
 
 // The pick flag of the main window a service name stands for, if any.
 bool* pickFlag(AppState& state, const std::string& name) {
