@@ -36,7 +36,13 @@ int main(int argc, char* argv[]) {
         "TOLLWISE_DATA_DIR", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     QDir().mkpath(dataDir);
 
-    tw::AppState state(tw::AppPaths{appDir.toStdString(), dataDir.toStdString()});
+    // Printed and exported files go where the user keeps documents.
+    const QString outputDir = setting(
+        "TOLLWISE_OUTPUT_DIR",
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tollwise");
+
+    tw::AppState state(
+        tw::AppPaths{appDir.toStdString(), dataDir.toStdString(), outputDir.toStdString()});
     tw::DialogSeam dialogs;
     tw::Form3 mainWindow(state, dialogs);
     mainWindow.show();

@@ -22,6 +22,11 @@ std::string AppPath(const AppState& state) {
     return withSlash(state.paths.appDir);
 }
 
+std::string OutputFolder(const AppPaths& paths) {
+    if (!paths.outputDir.empty()) return withSlash(paths.outputDir);
+    return withSlash(paths.userDataDir) + "Tollwise/";
+}
+
 std::string ShippedDatabasePath(const AppPaths& paths) {
     return withSlash(paths.appDir) + "data/z2008.db";
 }

@@ -9,12 +9,16 @@ namespace tw {
 struct AppPaths {
     std::string appDir;       // the application folder
     std::string userDataDir;  // the user's data folder, holding z2008.db
+    std::string outputDir;    // where printed and exported files go (bill PDFs, test files)
 };
 
 struct AppState;
 
 // The application folder, always ending in "/".
 std::string AppPath(const AppState& state);
+// The output folder, always ending in "/"; falls back to "Tollwise" under
+// the user's data folder when none was given.
+std::string OutputFolder(const AppPaths& paths);
 // The shipped database under the application folder.
 std::string ShippedDatabasePath(const AppPaths& paths);
 // The user's database, which the program opens and writes.
