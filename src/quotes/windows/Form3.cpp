@@ -15,6 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/TypeToPick.h"
 #include "ui_Form3.h"
 
 namespace tw {
@@ -46,6 +47,8 @@ Form3::Form3(AppState& state, DialogSeam& dialogs, QWidget* parent)
                 m_ui->txtweight_4};
     m_class = {m_ui->cmbclass_0, m_ui->cmbclass_1, m_ui->cmbclass_2, m_ui->cmbclass_3,
                m_ui->cmbclass_4};
+    // Typing a class picks the class the keys spell ("5" "0" is 50, not 500).
+    for (QComboBox* box : m_class) TypeToPick::attach(*box);
     m_density = {m_ui->txtDensity_0, m_ui->txtDensity_1, m_ui->txtDensity_2, m_ui->txtDensity_3,
                  m_ui->txtDensity_4};
     m_classHeading = {m_ui->lblclass_0, m_ui->lblclass_1, m_ui->lblclass_2, m_ui->lblclass_3,
