@@ -48,6 +48,12 @@ void setUpPuertoRico(AppState& state, OffshorePrompter& questions) {
     RatingContext& rating = state.rating;
     OffshoreState& offshore = rating.Offshore;
     markArea(rating, "PR", "Puerto Rico");
+    // The zone first: a ZIP the zone table lacks is refused before the
+    // exit-port question is asked for it.
+    if (!offshore.BeyondZip.empty()) {
+        offshore.Zone = zoneField(
+            seekOffshoreRow(state.db().rsPRDelvyZones, "byzip", Value{offshore.BeyondZip}));
+    }
     if (rating.Dest.State == "PR" && offshore.AskPuertoRicoPort) {
         // Origins served from the southern regions ship through Jacksonville.
         const std::string centre = GetServiceCenter(state, rating.Origin.PostalCode);
@@ -60,10 +66,6 @@ void setUpPuertoRico(AppState& state, OffshorePrompter& questions) {
     }
     rating.Dest.PostalCode =
         offshore.PuertoRicoPort == kElizabethGateway ? kElizabethGateway : kJacksonvilleGateway;
-    if (!offshore.BeyondZip.empty()) {
-        offshore.Zone = zoneField(
-            seekOffshoreRow(state.db().rsPRDelvyZones, "byzip", Value{offshore.BeyondZip}));
-    }
 }
 
 bool setUpHawaii(AppState& state, OffshoreDialogs dialogs) {
@@ -120,12 +122,27 @@ void setUpAlaska(AppState& state, OffshoreDialogs dialogs) {
 
 bool SetOffshoreDestination(AppState& state, OffshoreDialogs dialogs,
                             const std::string& stateCode) {
-    if (stateCode == "PR") {
-        setUpPuertoRico(state, dialogs.questions);
-    } else if (stateCode == "HI") {
-        return setUpHawaii(state, dialogs);
-    } else if (stateCode == "AK") {
-        setUpAlaska(state, dialogs);
+    // A lookup that fails part-way must not leave a gateway, port or area
+    // behind: the destination goes back to what it was, not verified, so
+    // no later Rate quotes the lane of a destination that was refused.
+    RatingContext& rating = state.rating;
+    const ShipmentPoint destBefore = rating.Dest;
+    const OffshoreState offshoreBefore = rating.Offshore;
+    const LaneInfo laneBefore = rating.Lane;
+    try {
+        if (stateCode == "PR") {
+            setUpPuertoRico(state, dialogs.questions);
+        } else if (stateCode == "HI") {
+            return setUpHawaii(state, dialogs);
+        } else if (stateCode == "AK") {
+            setUpAlaska(state, dialogs);
+        }
+    } catch (const DbError&) {
+        rating.Dest = destBefore;
+        rating.Dest.Country = kCountryNotChosen;
+        rating.Offshore = offshoreBefore;
+        rating.Lane = laneBefore;
+        throw;
     }
     return true;
 }

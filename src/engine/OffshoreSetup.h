@@ -27,7 +27,9 @@ struct OffshoreDialogs {
 // with no delivery zone gets the "Special Service" message, and the
 // destination box and its label are emptied with the focus back in the box.
 // A Puerto Rico ZIP or an Alaska city missing from its zone table, or a
-// lane the gateway choice cannot read, throws DbError naming it.
+// lane the gateway choice cannot read, throws DbError naming it; the
+// destination and the offshore state are then as they were before the call,
+// except that the destination is left not verified.
 bool SetOffshoreDestination(AppState& state, OffshoreDialogs dialogs, const std::string& stateCode);
 
 // For a listed Hawaii military-base ZIP, while the question is armed: asks

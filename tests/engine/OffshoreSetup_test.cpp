@@ -399,6 +399,53 @@ TEST_F(OffshoreSetupTest, ADestinationWithoutItsOwnZipLooksUpNoZone) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A lookup that fails part-way writes nothing: the destination keeps its
+// own ZIP and is left not verified, the offshore state is as it was, and a
+// later Rate cannot quote the gateway lane of a refused destination.
+TEST_F(OffshoreSetupTest, AFailedLookupWritesNothingAndLeavesTheDestinationNotVerified) {
+    struct Case {
+        const char* code;
+        const char* box;
+        const char* zip;
+        const char* missing;  // what the error names
+        std::vector<std::string> extraSql;
+    };
+    const std::vector<Case> cases = {
+        {"PR", "00999", "00999", "00999", {}},              // no delivery zone
+        {"AK", "ANCHORAGE, AK", "99501", "ANCHORAGE", {}},  // no zone for the city
+        {"HI", "HONOLULU OAHU", "96813", "97203", {"DELETE FROM ziplist WHERE zip = '972'"}},
+    };
+    for (const Case& c : cases) {
+        test::TinyTariff fresh;
+        fresh.sql(kRows);
+        fresh.sql(c.extraSql);
+        AppState& state = fresh.start();
+        state.rating.Origin = {.PostalCode = "60601", .State = "IL", .GridIndex = kOriginSubscript};
+        test::FakeEntryView box(&state);
+        box.setPointBoxText(1, c.box);
+        state.rating.Dest = {.PostalCode = c.zip, .State = c.code, .Country = 0};
+        OffshoreState& offshore = state.rating.Offshore;
+        offshore.StateCode = c.code;  // as the offshore test of the ZIP left it
+        offshore.PuertoRicoPort = "07072";
+        offshore.Zone = 4;
+        const OffshoreState before = offshore;
+        try {
+            SetOffshoreDestination(state, {box, messages, questions}, c.code);
+            ADD_FAILURE() << c.code << ": the set-up went through";
+        } catch (const DbError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.missing), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(state.rating.Dest.PostalCode, c.zip) << c.code << ": no gateway written";
+        EXPECT_EQ(int(state.rating.Dest.Country), int(kCountryNotChosen)) << c.code;
+        EXPECT_FALSE(offshore.ToPuertoRico || offshore.ToHawaii || offshore.ToAlaska) << c.code;
+        EXPECT_EQ(offshore.PuertoRicoPort, before.PuertoRicoPort) << c.code;
+        EXPECT_TRUE(offshore.AskPuertoRicoPort) << c.code << ": asked again next time";
+        EXPECT_EQ(offshore.BeyondZip, before.BeyondZip) << c.code;
+        EXPECT_EQ(offshore.PlaceName, before.PlaceName) << c.code;
+        EXPECT_EQ(offshore.Zone, 4) << c.code;
+    }
+}
+
 TEST_F(OffshoreSetupTest, AnyOtherStateCodeDoesNothing) {
     AppState& state = start();
     typeDestination(state, "SEATTLE, WA", "98101", "WA");
