@@ -81,8 +81,16 @@ void RateShipment(AppState& state, const ShipmentEntries& entries, Prompter& pro
             RateIntoSheet(state, entries, prompter, host, sheet);
         } catch (const std::exception& e) {
             prompter.ShowMessage(e.what(), kStyleOk, "Error");
+            // A re-rating that failed leaves the quote too: the services
+            // picked in it go with it.
+            try {
+                QuoteDone(state);
+            } catch (const std::exception&) {
+            }
             return;
         }
+        // However the quote is left, the services picked in it for this
+        // quote only are dropped, so none reaches the next quote.
         switch (host.ShowQuoteWindow(sheet)) {
             case QuoteOutcome::ReRate:
                 continue;
@@ -90,6 +98,7 @@ void RateShipment(AppState& state, const ShipmentEntries& entries, Prompter& pro
                 QuoteDone(state);
                 return;
             case QuoteOutcome::Discounts:
+                QuoteDone(state);
                 host.ShowDiscountProfiles();
                 return;
         }

@@ -173,20 +173,51 @@ TEST_F(RateShipmentTest, APickInTheQuoteReRatesIntoAFreshQuoteUntilDone) {
     EXPECT_TRUE(prompter.shown.empty());
 }
 
-TEST_F(RateShipmentTest, DiscountsClosesTheQuoteAndKeepsItsPicks) {
+// Leaving the quote for the discount profiles drops the quote's own picks
+// as Done does: a C.O.D. added for this quote only must not reach the next.
+TEST_F(RateShipmentTest, DiscountsClosesTheQuoteAndClearsItsPicks) {
     enter("60601", "30301", {"1200"});
     entries.classes = {"100", "", "", "", ""};
     windows.steps.push_back([this](QuoteSheet&) {
         const auto list = *QuoteListEntries(s, prompter);
-        EXPECT_TRUE(QuoteListPick(s, list, list.size() - 1, prompter));
-        return QuoteOutcome::Discounts;
+        const auto at = std::find(list.begin(), list.end(), "Sort and segregate") - list.begin();
+        EXPECT_TRUE(QuoteListPick(s, list, static_cast<std::size_t>(at), prompter));
+        return QuoteOutcome::ReRate;
     });
+    windows.steps.push_back([](QuoteSheet&) { return QuoteOutcome::Discounts; });
     RateShipment(s, entries, prompter, windows);
-    EXPECT_EQ(windows.shown.size(), 1u);
+    ASSERT_EQ(windows.shown.size(), 2u);
+    EXPECT_TRUE(hasLine(windows.shown[1], "Sort and segregate charge"));
     EXPECT_EQ(windows.discountProfiles, 1);
     TableCursor& acc = *s.db().rsAccessorials;
     ASSERT_TRUE(acc.seek("byname", {Value{std::string("Sort and segregate")}}));
-    EXPECT_EQ(acc.integer("temp on"), 1);
+    EXPECT_EQ(acc.integer("temp on"), 0);
+    EXPECT_FALSE(s.quotePicks.Liftgate || s.quotePicks.Guaranteed || s.quotePicks.Hazardous);
+
+    RateShipment(s, entries, prompter, windows);
+    ASSERT_EQ(windows.shown.size(), 3u);
+    EXPECT_FALSE(hasLine(windows.shown[2], "Sort and segregate charge"));
+}
+
+// A re-rating that meets a data fault also leaves the quote: the picks made
+// in it are dropped with it.
+TEST_F(RateShipmentTest, AFaultWhileReRatingDropsTheQuotesPicks) {
+    enter("60601", "30301", {"1200"});
+    entries.classes = {"100", "", "", "", ""};
+    windows.steps.push_back([this](QuoteSheet&) {
+        const auto list = *QuoteListEntries(s, prompter);
+        const auto at = std::find(list.begin(), list.end(), "Sort and segregate") - list.begin();
+        EXPECT_TRUE(QuoteListPick(s, list, static_cast<std::size_t>(at), prompter));
+        s.rating.Lane.RateBase = 0;  // no grid row has it: the re-rating fails
+        return QuoteOutcome::ReRate;
+    });
+    RateShipment(s, entries, prompter, windows);
+    ASSERT_EQ(windows.shown.size(), 1u);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, "Error");
+    TableCursor& acc = *s.db().rsAccessorials;
+    ASSERT_TRUE(acc.seek("byname", {Value{std::string("Sort and segregate")}}));
+    EXPECT_EQ(acc.integer("temp on"), 0);
 }
 
 TEST_F(RateShipmentTest, ADataFaultIsShownAndNoQuoteOpens) {
