@@ -6,6 +6,8 @@
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/NumericMaskEdit.h"
 #include "quotes/BrowserPages.h"
+#include "quotes/SettingNumbers.h"
+#include "quotes/windows/SettingNumberBox.h"
 #include "quotes/windows/SmallDialogLook.h"
 #include "quotes/windows/frmBrowser.h"
 
@@ -20,6 +22,7 @@ frmCdnRate::frmCdnRate(AppState& state, DialogSeam& dialogs, QWidget* parent)
     mskCdnRate->setObjectName("mskCdnRate");
     mskCdnRate->setFont(VerdanaBold(12));
     mskCdnRate->setGeometry(250, 24, 90, 28);
+    KeepTypedNumber(*mskCdnRate);
     PlaceLabel(this, "Label2", "Canadian dollars", 350, 28, 12);
     lblExchFromWeb =
         PlaceCommand(this, "lblExchFromWeb", "Click here to get the exchange rate from our Website",
@@ -47,7 +50,12 @@ void frmCdnRate::showEvent(QShowEvent* event) {
 }
 
 void frmCdnRate::lblDone_Click() {
-    m_state.settings.ExchangeRate = mskCdnRate->maskedText().toStdString();
+    // A rate of zero, or a text that is no number, would show every
+    // Canadian total as $0.00: refused, and nothing is stored.
+    const auto rate =
+        CheckedSettingNumber(m_state, m_dialogs, this, *mskCdnRate, true, kExchangeRateRefused);
+    if (!rate) return;
+    m_state.settings.ExchangeRate = *rate;
     SetConfigValue(m_state, "CDN_ExchangeRate", m_state.settings.ExchangeRate);
     accept();
 }

@@ -8,6 +8,8 @@
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/NumericMaskEdit.h"
 #include "quotes/BrowserPages.h"
+#include "quotes/SettingNumbers.h"
+#include "quotes/windows/SettingNumberBox.h"
 #include "quotes/windows/SmallDialogLook.h"
 #include "quotes/windows/frmBrowser.h"
 
@@ -75,6 +77,7 @@ frmFuelSurcharge::frmFuelSurcharge(AppState& state, DialogSeam& dialogs, QWidget
                {"AK_SPECIAL_FSC", mskAkSpec},
                {"HI_FSC", mskHiFsc}};
     for (const auto& [key, box] : m_boxes) {
+        KeepTypedNumber(*box);
         box->setMaskedText(
             QString::fromStdString(fitTwoDigitWhole(GetConfigValue(m_state, key, "00.0"))));
     }
@@ -84,9 +87,17 @@ frmFuelSurcharge::frmFuelSurcharge(AppState& state, DialogSeam& dialogs, QWidget
 }
 
 void frmFuelSurcharge::lblDone_Click() {
+    // Every box is checked before any is stored: one figure that is no
+    // number leaves all the stored ones as they were.
+    std::vector<std::string> figures;
     for (const auto& [key, box] : m_boxes) {
-        SetConfigValue(m_state, key, box->maskedText().toStdString());
+        const auto figure =
+            CheckedSettingNumber(m_state, m_dialogs, this, *box, false, kFuelSurchargeRefused);
+        if (!figure) return;
+        figures.push_back(*figure);
     }
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        SetConfigValue(m_state, m_boxes[i].first, figures[i]);
     accept();
 }
 
