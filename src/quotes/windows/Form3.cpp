@@ -236,6 +236,10 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
         if (m_ui->lstAccessorials->isVisible()) m_ui->lstAccessorials->hide();
         return false;
     }
+    if (watched == m_ui->txtozip && event->type() == QEvent::MouseButtonRelease && m_startedUp) {
+        txtozip_Click();
+        return false;
+    }
     if (!watched->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(watched))) return false;
     if (event->type() == QEvent::FocusIn) {
         focusIn(watched);

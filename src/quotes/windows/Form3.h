@@ -139,6 +139,8 @@ private:
     // City pick list.
     void lstCities_Click();
     void lstCities_LostFocus();
+    bool cityListKeyPress(QKeyEvent* event);
+    void txtozip_Click();
     void takeCityPick(bool byClick);
     void hideCityPickList();
     bool pickedOriginServed();

@@ -2,6 +2,7 @@
 // user picks one here (a click, or leaving the list with an entry
 // selected), and it becomes the origin or the destination.
 
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "engine/AppState.h"
@@ -14,6 +15,24 @@ namespace tw {
 
 void Form3::lstCities_Click() {
     guarded([this] { takeCityPick(true); });
+}
+
+// Enter, or Tab, on the highlighted city picks it with the very steps of a
+// click. Enter with no city highlighted is a click on nothing; Tab then
+// leaves the list, which is refused as leaving it always is.
+bool Form3::cityListKeyPress(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (!(enter || tab) || !m_state.mainWindow.LookupBusy) return false;
+    if (m_ui->lstCities->selectedItems().isEmpty() && tab) return false;
+    lstCities_Click();
+    return true;
+}
+
+// Clicking the origin box while a pick waits: the pick comes first.
+void Form3::txtozip_Click() {
+    if (m_state.mainWindow.LookupBusy && !m_state.message.Showing)
+        m_ui->lstCities->setFocus(Qt::OtherFocusReason);
 }
 
 void Form3::lstCities_LostFocus() {
@@ -50,6 +69,14 @@ void Form3::takeCityPick(bool byClick) {
         hideCityPickList();
         focusPointBox(forDest ? 1 : 0);
     } else if (forDest ? pickOffshoreDestination(byClick) : pickedOriginServed()) {
+        // The picked point is a changed point: the line entry and the
+        // service standard follow the new lane at once, however the pick
+        // was made.
+        if (forDest) {
+            destLaneStep();
+        } else {
+            originLaneStep();
+        }
         if (!forDest) {
             m_ui->txtdzip->setFocus(Qt::OtherFocusReason);
         } else if (byClick || !s.rating.Offshore.MilitaryCheckEnabled) {

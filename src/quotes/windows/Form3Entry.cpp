@@ -51,6 +51,19 @@ bool bothVerified(const AppState& state) {
     return state.rating.Origin.Country + state.rating.Dest.Country < kCountryNotChosen;
 }
 
+// The line entry always matches the lane on screen: densities within
+// Canada, classes as soon as either verified point is in the United States
+// (a lane that is not within Canada is rated by class, whatever the other
+// point turns out to be).
+void showEntryForLane(Form3& window, const AppState& state) {
+    if (IsCanadaDomestic(state)) {
+        window.ShowDensityEntry();
+    } else if (state.rating.Origin.Country == kCountryUS ||
+               state.rating.Dest.Country == kCountryUS) {
+        window.ShowClassEntry();
+    }
+}
+
 }  // namespace
 
 // --- what the city search sees -------------------------------------------
@@ -78,6 +91,11 @@ void Form3::showCityPickList(const std::vector<std::string>& entries) {
     list->show();
     list->raise();
     list->setFocus(Qt::OtherFocusReason);
+    // Getting the focus makes the first city current without selecting it;
+    // nothing is highlighted until the user moves to a city, and the first
+    // arrow key goes to the first one.
+    list->setCurrentRow(-1);
+    list->clearSelection();
 }
 
 void Form3::clearCityPickList() {
@@ -144,13 +162,18 @@ bool Form3::entryKeyPress(QObject* watched, QKeyEvent* event) {
                 ->setFocus(Qt::TabFocusReason);
             return true;
         }
-        if (origin && !text.isEmpty()) m_state.rating.Origin.Country = kCountryNotChosen;
+        // Tab arrives with a text of its own, but it moves the focus and
+        // changes nothing typed: the origin stays verified.
+        const bool movesFocus = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+        if (origin && !text.isEmpty() && !movesFocus)
+            m_state.rating.Origin.Country = kCountryNotChosen;
         if (text.size() == 1 && text[0].isLower()) {
             edit->insert(text.toUpper());
             return true;
         }
         return false;
     }
+    if (watched == m_ui->lstCities) return cityListKeyPress(event);
     if (watched == m_ui->txtOceanDensity) {
         if (enter) return true;
         if (text.isEmpty()) return false;
@@ -290,7 +313,7 @@ void Form3::txtozip_LostFocus() {
 void Form3::originLaneStep() {
     ShipmentPoint& origin = m_state.rating.Origin;
     origin.IsShipLoc = IsShipZip(m_state, origin.RatingCode, kOrigin);
-    if (IsCanadaDomestic(m_state)) ShowDensityEntry();
+    showEntryForLane(*this, m_state);
     if (!m_state.rating.Offshore.ToPuertoRico && bothVerified(m_state)) serviceStandardStep();
 }
 
@@ -344,14 +367,8 @@ void Form3::txtdzip_LostFocus() {
 
 void Form3::destLaneStep() {
     AppState& s = m_state;
-    if (bothVerified(s)) {
-        s.rating.Dest.IsShipLoc = IsShipZip(s, s.rating.Dest.RatingCode, kDest);
-        if (IsCanadaDomestic(s)) {
-            ShowDensityEntry();
-        } else {
-            ShowClassEntry();
-        }
-    }
+    if (bothVerified(s)) s.rating.Dest.IsShipLoc = IsShipZip(s, s.rating.Dest.RatingCode, kDest);
+    showEntryForLane(*this, s);
     if (s.rating.Offshore.ToPuertoRico) return;
     if (bothVerified(s)) serviceStandardStep();
 }

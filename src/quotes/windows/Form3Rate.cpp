@@ -193,11 +193,13 @@ void Form3::lblRate_Click() {
         const ShipmentEntries entries = shipmentEntries();
         QuoteWindows windows(s, entries, m_prompter, m_dialogs, this);
         RateShipment(s, entries, m_prompter, windows);
-        // The quote window closed: the main window is active again, which
-        // lists the accessorial services the command folded away.
+        m_ui->txtozip->setFocus(Qt::OtherFocusReason);
+        // The quote window closed: the main window is active again, after
+        // the command's last step. The activation lists the accessorial
+        // services the command folded away and, with a saved default
+        // origin, puts it back and leaves the cursor in the destination.
         Form_Activate();
         show();
-        m_ui->txtozip->setFocus(Qt::OtherFocusReason);
     });
 }
 
