@@ -20,13 +20,22 @@ inline constexpr const char* kExchangeRatePath =
 // The address of a page: the home page is the WEB_HomePage setting (a path
 // without a scheme names a file, relative to the application folder); the
 // fuel surcharge and exchange rate pages are the WEB_Host setting followed
-// by their paths. A host with its own scheme (the bundled pages' "file://"
-// router page) is used as it stands; a bare host name is always reached over
-// HTTPS. An empty setting or any other page number has no address.
+// by their paths. A host with its own scheme is used as it stands; a host
+// that is a path (the bundled pages' router "web/route.html?") names a file,
+// relative to the application folder; a bare host name is always reached
+// over HTTPS. An empty setting or any other page number has no address.
+// Relative paths are resolved here, at use, so a moved or copied
+// application folder keeps its pages.
 std::optional<std::string> BrowserPageAddress(AppState& state, std::uint8_t page);
 
 // The same from the setting values themselves; appPath ends in "/".
 std::optional<std::string> BrowserPageAddress(const std::string& homePage, const std::string& host,
                                               const std::string& appPath, std::uint8_t page);
+
+// The carrier's search page, the WEB_SearchPage setting, read as the home
+// page is; none when the setting is empty.
+std::optional<std::string> BrowserSearchAddress(AppState& state);
+std::optional<std::string> BrowserSearchAddress(const std::string& searchPage,
+                                                const std::string& appPath);
 
 }  // namespace tw

@@ -30,6 +30,18 @@ const Case kCases[] = {
     {"x", "http://localhost:8080", 2,
      "http://localhost:8080/webapp/rating_p_app/CurrencyExchange/"
      "currencyExchangeRates.jsp?dest=exchange"},
+    // A host that is a path names the bundled router relative to the
+    // application folder, resolved at use; a host name with a path of its
+    // own is still a web host.
+    {"x", "web/route.html?", 1,
+     "file:///app/web/route.html?/en/tools_pricing/freight/fuel_surcharge"},
+    {"x", "web/route.html?", 2,
+     "file:///app/web/route.html?/webapp/rating_p_app/CurrencyExchange/"
+     "currencyExchangeRates.jsp?dest=exchange"},
+    {"x", "/srv/web/route.html?", 1,
+     "file:///srv/web/route.html?/en/tools_pricing/freight/fuel_surcharge"},
+    {"x", "carrier.example/tariffs", 1,
+     "https://carrier.example/tariffs/en/tools_pricing/freight/fuel_surcharge"},
     {"x", "", 1, ""},
     {"x", "carrier.example", 3, ""},
     {"x", "carrier.example", 255, ""},
@@ -42,6 +54,22 @@ TEST(BrowserPages, AddressOfEachPageFromTheSettings) {
         EXPECT_EQ(address.value_or(""), c.expected)
             << "home '" << c.home << "' host '" << c.host << "' page " << c.page;
         EXPECT_EQ(address.has_value(), *c.expected != '\0');
+    }
+}
+
+TEST(BrowserPages, SearchPageFromItsSetting) {
+    const struct {
+        const char* setting;
+        const char* expected;
+    } cases[] = {
+        {"web/search.html", "file:///app/web/search.html"},
+        {"https://carrier.example/search", "https://carrier.example/search"},
+        {"/srv/pages/search.html", "file:///srv/pages/search.html"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BrowserSearchAddress(c.setting, "/app/").value_or(""), c.expected)
+            << "setting '" << c.setting << "'";
     }
 }
 

@@ -1,7 +1,9 @@
 # The sample tariff generator makes the same bytes from the same inputs: it
-# is run twice into the same folder and every file of the first run must come
-# back unchanged, with no file more or less. The folder name is part of the
-# output (the bundled web pages are addressed by it), so both runs use one.
+# is run twice, into folders of different names, and every file of the first
+# run must come back unchanged, with no file more or less. The two names
+# differ so that a generated file naming the folder it was written to (an
+# absolute path) fails the comparison: a copied application folder must
+# keep working.
 #   cmake -DMKDATA=<generator> -DDATA=<inputs> -DWORK=<scratch folder> -P MkdataSameBytes.cmake
 
 foreach(var MKDATA DATA WORK)
@@ -11,11 +13,10 @@ foreach(var MKDATA DATA WORK)
 endforeach()
 
 function(make_folder into)
-  execute_process(COMMAND ${MKDATA} ${DATA} ${WORK}/app RESULT_VARIABLE rc OUTPUT_QUIET)
+  execute_process(COMMAND ${MKDATA} ${DATA} ${into} RESULT_VARIABLE rc OUTPUT_QUIET)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the generator failed (${rc})")
   endif()
-  file(RENAME ${WORK}/app ${into})
 endfunction()
 
 function(digests folder out)
@@ -32,9 +33,9 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 make_folder(${WORK}/first)
-make_folder(${WORK}/second)
+make_folder(${WORK}/second-copy)
 digests(${WORK}/first first)
-digests(${WORK}/second second)
+digests(${WORK}/second-copy second)
 
 list(LENGTH first count)
 if(count LESS 10)

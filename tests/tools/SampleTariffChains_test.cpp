@@ -331,6 +331,7 @@ TEST_F(SampleTariffChains, EverySettingTheProgramReadsIsShipped) {
                                 "HI_WILLCALL_HAWAI_minchg",
                                 "WEB_HomePage",
                                 "WEB_Host",
+                                "WEB_SearchPage",
                                 "WEB_Address",
                                 "HELP_Phone",
                                 "HELP_Email",
@@ -350,11 +351,16 @@ TEST_F(SampleTariffChains, EverySettingTheProgramReadsIsShipped) {
             EXPECT_EQ(value->size(), 4u) << key << " = " << *value << " is not NN.N";
         }
     }
-    // The web pages are bundled files of the application folder.
-    const std::string home =
-        files.lookup("SELECT valuef FROM tblConfig WHERE keyf = ?", "WEB_HomePage").value();
-    ASSERT_EQ(home.rfind("file://", 0), 0u) << home;
-    EXPECT_TRUE(std::filesystem::exists(home.substr(7))) << home;
+    // The web pages are bundled files named relative to the application
+    // folder, so a copied folder keeps them.
+    for (const char* key : {"WEB_HomePage", "WEB_Host", "WEB_SearchPage"}) {
+        std::string page = files.lookup("SELECT valuef FROM tblConfig WHERE keyf = ?", key).value();
+        ASSERT_FALSE(page.empty()) << key;
+        EXPECT_NE(page.front(), '/') << key << " = " << page;
+        EXPECT_EQ(page.find(':'), std::string::npos) << key << " = " << page;
+        page = page.substr(0, page.find('?'));
+        EXPECT_TRUE(std::filesystem::is_regular_file(files.app() / page)) << key << " = " << page;
+    }
 }
 
 }  // namespace

@@ -15,22 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A hand-made table: the CSV header names the columns. "{AppPath}" in a
-// field stands for the application folder being written.
-void loadCsv(SQLite::Database& db, const std::string& table, const fs::path& file,
-             const std::string& appPath) {
+// A hand-made table: the CSV header names the columns. Fields are written
+// as they stand: paths in them are relative to the application folder, so
+// no generated file names the folder it was written to.
+void loadCsv(SQLite::Database& db, const std::string& table, const fs::path& file) {
     const CsvTable csv = CsvTable::read(file, true);
     if (csv.empty()) return;
     TableWriter writer(db, table, csv.columns());
-    for (std::size_t i = 0; i < csv.size(); ++i) {
-        Row row = csv.row(i);
-        for (std::string& field : row) {
-            for (auto at = field.find("{AppPath}"); at != std::string::npos;
-                 at = field.find("{AppPath}"))
-                field.replace(at, 9, appPath);
-        }
-        writer.add(row);
-    }
+    for (std::size_t i = 0; i < csv.size(); ++i) writer.add(csv.row(i));
 }
 
 std::string titleCase(const std::string& text) {
@@ -89,7 +81,6 @@ void writeCentres(SQLite::Database& db, const Tariff& tariff) {
 
 void writeTariffDatabase(const Tariff& tariff, const fs::path& dataDir, const fs::path& appDir) {
     const fs::path dbFile = appDir / "data" / "z2008.db";
-    const std::string appPath = fs::absolute(appDir).lexically_normal().generic_string();
     fs::create_directories(dbFile.parent_path());
     fs::remove(dbFile);
     SQLite::Database db(dbFile.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -113,9 +104,9 @@ void writeTariffDatabase(const Tariff& tariff, const fs::path& dataDir, const fs
         {"HI Rates", "hi_rates.csv"},
         {"PR charges", "pr_charges.csv"},
     };
-    for (const auto& [table, file] : handTables) loadCsv(db, table, hand / file, appPath);
-    loadCsv(db, "tariff", dataDir / "Drelin199" / "items.csv", appPath);
-    loadCsv(db, "help", dataDir / "help" / "topics.csv", appPath);
+    for (const auto& [table, file] : handTables) loadCsv(db, table, hand / file);
+    loadCsv(db, "tariff", dataDir / "Drelin199" / "items.csv");
+    loadCsv(db, "help", dataDir / "help" / "topics.csv");
 
     writePoints(db, tariff);
     writeCentres(db, tariff);

@@ -63,9 +63,6 @@ frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
         const QString key = b.key;
         connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
     }
-    // No search page is configured for the program, so Search has nothing
-    // to go to.
-    button("Search")->setEnabled(false);
 
     // The browser fills the window below the toolbar at every size.
     brwHalvorn = new QWebEngineView(this);
@@ -87,9 +84,13 @@ frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
     std::optional<std::string> address;
     try {
         address = BrowserPageAddress(m_state, m_state.mainWindow.BrowserPage);
+        m_searchPage = BrowserSearchAddress(m_state);
     } catch (const DbError& e) {
         m_dialogs.systemMessage(this, "Error", QString::fromStdString(e.what()));
     }
+    // Search goes to the carrier's search page; without one it has nowhere
+    // to go.
+    button("Search")->setEnabled(m_searchPage.has_value());
     if (address) brwHalvorn->load(QUrl(QString::fromStdString(*address)));
 }
 
@@ -105,6 +106,8 @@ void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
         brwHalvorn->forward();
     } else if (key == "Refresh") {
         brwHalvorn->reload();
+    } else if (key == "Search") {
+        if (m_searchPage) brwHalvorn->load(QUrl(QString::fromStdString(*m_searchPage)));
     } else if (key == "Stop") {
         timTimer->stop();
         brwHalvorn->stop();

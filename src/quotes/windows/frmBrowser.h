@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
+#include <string>
 
 class QAction;
 class QTimer;
@@ -43,6 +45,7 @@ private:
     QToolBar* tbToolBar = nullptr;
     QTimer* timTimer = nullptr;
     bool m_busy = false;
+    std::optional<std::string> m_searchPage;  // the carrier's search page, if set
 };
 
 }  // namespace tw

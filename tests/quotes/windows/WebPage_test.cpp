@@ -12,6 +12,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <filesystem>
 #include <memory>
 
 #include "engine/AppState.h"
@@ -175,6 +176,43 @@ private slots:
         tw::frmBrowser window(sample.state(), m_dialogs);
         window.show();
         QTRY_COMPARE(window.windowTitle(), title);
+    }
+
+    // The page settings are paths relative to the application folder: a
+    // copied folder shows its own pages, and Search goes to its search page.
+    void aCopiedApplicationFolderKeepsItsPagesAndSearch() {
+        tw::test::TempDir copy, user;
+        const std::filesystem::path app = copy.path() / "moved";
+        std::filesystem::copy(tw::test::SampleAppDir(), app,
+                              std::filesystem::copy_options::recursive);
+        tw::AppState state(tw::AppPaths{app.string() + "/", user.path().string()});
+        tw::OpenTariffDatabase(state);
+        const QString moved = QString::fromStdString(app.string() + "/web/");
+        const struct {
+            std::uint8_t page;
+            const char* title;
+        } pages[] = {{tw::kBrowserHomePage, "Halvorn Freight - LTL Freight Across North America"},
+                     {tw::kBrowserFuelSurchargePage, "Halvorn Freight - Fuel Surcharge"}};
+        for (const auto& p : pages) {
+            state.mainWindow.BrowserPage = p.page;
+            tw::frmBrowser window(state, m_dialogs);
+            window.show();
+            QTRY_COMPARE(window.windowTitle(), QString(p.title));
+            QVERIFY2(window.view()->url().toLocalFile().startsWith(moved),
+                     qPrintable(window.view()->url().toString()));
+            if (p.page != tw::kBrowserHomePage) continue;
+            QVERIFY(window.button("Search")->isEnabled());
+            window.button("Search")->trigger();
+            QTRY_COMPARE(window.windowTitle(), QString("Halvorn Freight - Search"));
+            QCOMPARE(window.view()->url().toLocalFile(), moved + "search.html");
+        }
+        tw::CloseTariffDatabase(state);
+    }
+
+    // Without a search page setting, Search has nowhere to go.
+    void searchWithoutASearchPageIsOff() {
+        auto window = open(tw::kBrowserHomePage);
+        QVERIFY(!window->button("Search")->isEnabled());
     }
 
     void cleanupTestCase() { tw::CloseTariffDatabase(*m_state); }
