@@ -58,8 +58,8 @@ TEST(LaneFactorOrder, MarketThenOriginThenDestination) {
         r.Totals.Floor = "00.00";
         ComputeLinehaul(state, 0);
         const std::string where = "market " + DefaultText(c.market) + ", origin " +
-                                  DefaultText(c.origin) + ", destination " +
-                                  DefaultText(c.dest) + ": " + c.arithmetic;
+                                  DefaultText(c.origin) + ", destination " + DefaultText(c.dest) +
+                                  ": " + c.arithmetic;
         EXPECT_EQ(FormatFixed(r.Breaks[3].Rate[0], "#0.00"), c.rate) << where;
         EXPECT_EQ(FormatFixed(r.Breaks[0].GrossCharge, "#0.00"), c.minimum) << where;
     }
