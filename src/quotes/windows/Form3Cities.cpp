@@ -1,6 +1,7 @@
 // The city pick list: when a typed city name matches several places, the
-// user picks one here (a click, or leaving the list with an entry
-// selected), and it becomes the origin or the destination.
+// user picks one here (a click, Enter or Tab on the highlighted city, or
+// leaving the list with an entry selected), and it becomes the origin or
+// the destination.
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -72,15 +73,12 @@ void Form3::takeCityPick(bool byClick) {
         // The picked point is a changed point: the line entry and the
         // service standard follow the new lane at once, however the pick
         // was made.
-        if (forDest) {
-            destLaneStep();
-        } else {
-            originLaneStep();
-        }
         if (!forDest) {
+            originLaneStep();
             m_ui->txtdzip->setFocus(Qt::OtherFocusReason);
-        } else if (byClick || !s.rating.Offshore.MilitaryCheckEnabled) {
-            focusFirstWeight();
+        } else {
+            destLaneStep();
+            if (byClick || !s.rating.Offshore.MilitaryCheckEnabled) focusFirstWeight();
         }
         hideCityPickList();
     }
