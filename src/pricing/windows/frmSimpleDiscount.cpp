@@ -168,7 +168,26 @@ void frmSimpleDiscount::refuse(QLineEdit* box, const std::string& saved,
                                const EntryRefusal& refusal) {
     ShowMessage(m_state, m_dialogs, this, refusal.text, kStyleOk, refusal.title);
     box->setText(QString::fromStdString(saved));
+    // The box the focus is taken from is not being left by the user: its
+    // own check stays quiet, so two refused boxes cannot pass the focus
+    // back and forth.
+    m_returningFocus = true;
     box->setFocus(Qt::OtherFocusReason);
+    m_returningFocus = false;
+}
+
+// Runs once the focus has moved on, so that a refusal can take it back.
+void frmSimpleDiscount::boxLeft(QLineEdit* box) {
+    if (!isVisible()) return;
+    std::string ignored = " ";
+    if (box == txtUSAFloor) {
+        checkFloorBox();
+        return;
+    }
+    for (int b = 0; b < kDefaultDiscountBoxes; ++b) {
+        const auto which = static_cast<DefaultDiscountBox>(b);
+        if (discountBox(which) == box) checkDiscountBox(which, ignored);
+    }
 }
 
 bool frmSimpleDiscount::checkDiscountBox(DefaultDiscountBox which, std::string& strDiscount) {
@@ -299,17 +318,11 @@ bool frmSimpleDiscount::boxEvent(QLineEdit* box, QEvent* event) {
             // A message or another window taking the focus is no leaving of
             // the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                m_returningFocus)
                 return false;
-            std::string ignored = " ";
-            if (box == txtUSAFloor) {
-                checkFloorBox();
-            } else {
-                for (int b = 0; b < kDefaultDiscountBoxes; ++b) {
-                    const auto which = static_cast<DefaultDiscountBox>(b);
-                    if (discountBox(which) == box) checkDiscountBox(which, ignored);
-                }
-            }
+            QMetaObject::invokeMethod(
+                this, [this, box] { boxLeft(box); }, Qt::QueuedConnection);
             return false;
         }
         case QEvent::KeyPress:
