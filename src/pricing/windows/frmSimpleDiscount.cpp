@@ -23,7 +23,7 @@ namespace tw {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kBoxLeft = 440;
+constexpr int kBoxLeft = 470;
 
 // Top of each discount box's row, in twips, where the pointer picture
 // stands while its weight-break editor is open.
@@ -75,10 +75,10 @@ frmSimpleDiscount::frmSimpleDiscount(AppState& state, DialogSeam& dialogs, QWidg
     Line1 = new QFrame(this);
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::HLine);
-    Line1->setGeometry(24, 40, 612, 3);
+    Line1->setGeometry(24, 40, 642, 3);
     auto* headline = PlaceLabel(this, "hdlHeadline", kHeadline, 24, 50, 8.25);
     headline->setWordWrap(true);
-    headline->setGeometry(24, 50, 612, 80);
+    headline->setGeometry(24, 50, 642, 80);
 
     txtUSA = placeBox(this, "txtUSA", "Discount for domestic U.S.A. shipments",
                       kPointTops[0] / kTwipsPerPixel, 4);
@@ -98,18 +98,18 @@ frmSimpleDiscount::frmSimpleDiscount(AppState& state, DialogSeam& dialogs, QWidg
     setTabOrder(txtUSAtoCanada, txtCanadatoUSA);
     setTabOrder(txtCanadatoUSA, txtCanada);
 
-    lblUSAFAK = PlaceCommand(this, "lblUSAFAK", "Set FAK", 524, kPointTops[0] / kTwipsPerPixel, 10);
+    lblUSAFAK = PlaceCommand(this, "lblUSAFAK", "Set FAK", 554, kPointTops[0] / kTwipsPerPixel, 10);
     lblFAKUSAtoCanada =
-        PlaceCommand(this, "lblFAKUSAtoCanada", "Set FAK", 524, kPointTops[1] / kTwipsPerPixel, 10);
+        PlaceCommand(this, "lblFAKUSAtoCanada", "Set FAK", 554, kPointTops[1] / kTwipsPerPixel, 10);
     lblFAKCanadatoUSA =
-        PlaceCommand(this, "lblFAKCanadatoUSA", "Set FAK", 524, kPointTops[2] / kTwipsPerPixel, 10);
-    lblBack = PlaceCommand(this, "lblBack", "Back", 440, 330);
-    lblDone = PlaceCommand(this, "lblDone", "Done", 540, 330);
+        PlaceCommand(this, "lblFAKCanadatoUSA", "Set FAK", 554, kPointTops[2] / kTwipsPerPixel, 10);
+    lblBack = PlaceCommand(this, "lblBack", "Back", 470, 330);
+    lblDone = PlaceCommand(this, "lblDone", "Done", 570, 330);
     imgPoint = PlaceLabel(this, "imgPoint", QString::fromUtf8("\u27A4"), kBoxLeft - 30,
                           kPointTops[0] / kTwipsPerPixel, 14);
     imgPoint->hide();
     PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(24, 316, 150, 56));
-    setFixedSize(660, 384);
+    setFixedSize(690, 384);
 
     for (QLineEdit* box : {txtUSA, txtUSAFloor, txtUSAtoCanada, txtCanadatoUSA, txtCanada})
         box->installEventFilter(this);

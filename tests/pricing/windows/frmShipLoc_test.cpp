@@ -181,6 +181,23 @@ private slots:
         QCOMPARE(list(), (QStringList{"ALL", "606"}));
     }
 
+    void aFailedAdditionNamesItsErrorAndWritesNothing() {
+        state().db().dbTariff->execute(
+            "CREATE TRIGGER refuse_fak BEFORE INSERT ON faktable WHEN NEW.zip = '606' "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        open();
+        add("606");
+        QCOMPARE(m_dialogs.systemMessages.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.systemMessages[0].title, QString("Tollwise2008"));
+        QVERIFY(m_dialogs.systemMessages[0].text.startsWith("Error number: "));
+        QVERIFY(m_dialogs.systemMessages[0].text.contains("refused by the test"));
+        QVERIFY(addMode());
+        QCOMPARE(page(), QString("newloc.htm"));
+        for (const char* table : {"shipzips", "states", "discounts", "faktable"})
+            QCOMPARE(rows(table, "606"), 0);
+        QCOMPARE(list(), QStringList{"ALL"});
+    }
+
     void deletingAsksFirst() {
         QCOMPARE(tw::AddShippingLocation(state(), "606"), tw::AddLocationResult::Added);
         QCOMPARE(tw::AddShippingLocation(state(), "M5V"), tw::AddLocationResult::Added);
