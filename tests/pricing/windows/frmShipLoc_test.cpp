@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/AppState.h"
+#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "pricing/ShippingLocations.h"
 #include "pricing/windows/ProfileWindows.h"
@@ -222,6 +223,18 @@ private slots:
         m_dialogs.expectKey('Y');
         click("lblDelete");
         QCOMPARE(list(), QStringList{"ALL"});
+    }
+
+    void theCommandUnderThePointerTurnsBlue() {
+        open();
+        QTest::mouseMove(find<ClickableLabel>("lblDelete"));
+        QApplication::processEvents();
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblDelete")), QColor(Qt::blue));
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblAdd")), QColor(Qt::black));
+        QTest::mouseMove(find<ClickableLabel>("lblExit"));
+        QApplication::processEvents();
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblDelete")), QColor(Qt::black));
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblExit")), QColor(Qt::blue));
     }
 
     void enterAddsAndEscCancels() {

@@ -252,6 +252,22 @@ private slots:
         QCOMPARE(row(4, 0)[0], std::string("40.0"));
     }
 
+    void enterIsDoneAndEscIsBack() {
+        open();
+        typeInto("txtUSAtoCanada", "53");
+        typeInto("txtCanadatoUSA", "61");
+        QTest::keyClick(box("txtCanadatoUSA"), Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        open();
+        typeInto("txtUSAtoCanada", "53");
+        typeInto("txtCanadatoUSA", "61");
+        QTest::keyClick(box("txtCanadatoUSA"), Qt::Key_Return);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(row(4, 0)[10], std::string("53.0"));
+        QCOMPARE(row(4, 1)[0], std::string("61.0"));
+    }
+
     void aMissingRowIsAnErrorAndNoWindow() {
         state().db().dbTariff->execute("DELETE FROM discounts WHERE zip = 'ALL' AND region = 4");
         m_dialogs.expect([this](QDialog& dialog) {
