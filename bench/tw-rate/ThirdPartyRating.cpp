@@ -73,26 +73,8 @@ void storeClasses(AppState& state, const ShipmentInput& s) {
     }
 }
 
-std::string jsonText(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            static const char* kHex = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[(ch >> 4) & 0xf];
-            out += kHex[ch & 0xf];
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
 std::string money(float value) {
-    return jsonText(FormatFixed(value, "#0.00"));
+    return JsonText(FormatFixed(value, "#0.00"));
 }
 
 std::string rowJson(const AppState& state, int b) {
@@ -112,7 +94,7 @@ std::string rowJson(const AppState& state, int b) {
         out += ",\"deficit_weight\":null,\"deficit_rate\":null,\"deficit_charge\":null";
     }
     return out + ",\"gross\":" + money(row.GrossCharge) +
-           ",\"discount_pct\":" + jsonText(row.DiscountPercent) +
+           ",\"discount_pct\":" + JsonText(row.DiscountPercent) +
            ",\"discount\":" + money(row.DiscountAmount) + ",\"net\":" + money(row.NetCharge) + "}";
 }
 
@@ -126,6 +108,24 @@ std::vector<std::string> splitFields(const std::string& line) {
 }
 
 }  // namespace
+
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (static_cast<unsigned char>(ch) < 0x20) {
+            static const char* kHex = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(ch >> 4) & 0xf];
+            out += kHex[ch & 0xf];
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
 
 int RateThirdParty(AppState& state, const ShipmentInput& shipment) {
     // One file lock for the whole rating instead of one per look-up.
@@ -165,8 +165,8 @@ std::string ResultJson(const AppState& state, const ShipmentInput& shipment, int
     std::string rateBase = std::to_string(r.Lane.RateBase);
     rateBase.insert(0, rateBase.size() < 6 ? 6 - rateBase.size() : 0, '0');
     std::string out =
-        "{\"origin\":" + jsonText(shipment.origin) + ",\"dest\":" + jsonText(shipment.dest) +
-        ",\"rate_base\":" + jsonText(rateBase) + ",\"grid\":" + jsonText(r.Lane.GridNumber) +
+        "{\"origin\":" + JsonText(shipment.origin) + ",\"dest\":" + JsonText(shipment.dest) +
+        ",\"rate_base\":" + JsonText(rateBase) + ",\"grid\":" + JsonText(r.Lane.GridNumber) +
         ",\"service_days\":" + std::to_string(r.Lane.ServiceDays) + ",\"factors\":[" +
         DefaultText(r.Lane.MarketFactor) + "," + DefaultText(r.Lane.OriginFactor) + "," +
         DefaultText(r.Lane.DestFactor) + "],\"weight_break\":" + std::to_string(t.WeightBreak) +
@@ -178,14 +178,14 @@ std::string ResultJson(const AppState& state, const ShipmentInput& shipment, int
     };
     if (t.TotalWeight < 2000) add(0);
     for (int b = t.WeightBreak; t.LineCount > 0 && b <= t.LastBreak; ++b) add(b);
-    return out + "],\"floor\":" + jsonText(t.Floor) +
+    return out + "],\"floor\":" + JsonText(t.Floor) +
            ",\"floor_applied\":" + (t.FloorApplied ? "true" : "false") +
            ",\"best_row\":" + std::to_string(bestRow) + "}";
 }
 
 std::string ErrorJson(const ShipmentInput& shipment, const std::string& message) {
-    return "{\"origin\":" + jsonText(shipment.origin) + ",\"dest\":" + jsonText(shipment.dest) +
-           ",\"error\":" + jsonText(message) + "}";
+    return "{\"origin\":" + JsonText(shipment.origin) + ",\"dest\":" + JsonText(shipment.dest) +
+           ",\"error\":" + JsonText(message) + "}";
 }
 
 std::vector<ShipmentInput> ReadShipments(const std::string& csvText) {

@@ -50,6 +50,9 @@ public:
 // or DbError (broken tariff data).
 int RateThirdParty(AppState& state, const ShipmentInput& shipment);
 
+// A text as a JSON string, quotes and escapes included.
+std::string JsonText(const std::string& text);
+
 // The rated shipment (after RateThirdParty) as one line of JSON.
 std::string ResultJson(const AppState& state, const ShipmentInput& shipment, int bestRow);
 // A shipment that could not be rated, with the message.

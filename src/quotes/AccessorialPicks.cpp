@@ -84,6 +84,15 @@ std::optional<std::string> quoteRefusal(AppState& s, const std::string& name) {
 
 }  // namespace
 
+bool* MainPickFlag(AccessorialPicks& picks, const std::string& name) {
+    if (startsWith(name, "Liftgate")) return &picks.Liftgate;
+    if (startsWith(name, "Halvorn")) return &picks.Guaranteed;
+    if (startsWith(name, "Hazardous")) return &picks.Hazardous;
+    if (startsWith(name, "Inside")) return &picks.InsideDelivery;
+    if (startsWith(name, "Residential")) return &picks.Residential;
+    return nullptr;
+}
+
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter) {
     if (entries.empty()) return std::nullopt;

@@ -12,6 +12,7 @@
 namespace tw {
 
 struct AppState;
+struct AccessorialPicks;
 class Prompter;
 
 // Names with rules of their own.
@@ -20,6 +21,10 @@ inline constexpr const char* kLiftgateName = "Liftgate service";
 inline constexpr const char* kHazardousName = "Hazardous materials";
 inline constexpr const char* kInsideName = "Inside pickup and delivery";
 inline constexpr const char* kResidentialName = "Residential delivery";
+
+// The pick flag of the main window a service name stands for (liftgate,
+// guaranteed, hazardous, inside or residential delivery), if any.
+bool* MainPickFlag(AccessorialPicks& picks, const std::string& name);
 
 struct PickEntry {
     std::string name;

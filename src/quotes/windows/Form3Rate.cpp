@@ -13,6 +13,7 @@
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
 #include "quotes/AccessorialPicks.h"
+#include "quotes/RateCommand.h"
 #include "quotes/RateShipment.h"
 #include "quotes/ServiceStandard.h"
 #include "quotes/windows/Form3.h"
@@ -20,21 +21,6 @@
 #include "ui_Form3.h"
 
 namespace tw {
-
-namespace {
-
-// The pick flag of the main window a service name stands for, if any.
-bool* pickFlag(AppState& state, const std::string& name) {
-    AccessorialPicks& picks = state.mainPicks;
-    if (startsWith(name, "Liftgate")) return &picks.Liftgate;
-    if (startsWith(name, "Halvorn")) return &picks.Guaranteed;
-    if (startsWith(name, "Hazardous")) return &picks.Hazardous;
-    if (startsWith(name, "Inside")) return &picks.InsideDelivery;
-    if (startsWith(name, "Residential")) return &picks.Residential;
-    return nullptr;
-}
-
-}  // namespace
 
 // Lists the services with the standing picks checked. Checking a standing
 // pick is a pick like the user's: the pick rules run at once over the
@@ -50,7 +36,7 @@ void Form3::fillAccessorialList() {
         auto* item = new QListWidgetItem(QString::fromStdString(name), list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        bool* flag = pickFlag(m_state, name);
+        bool* flag = MainPickFlag(m_state.mainPicks, name);
         if (services.integer("apply") != 1) {
             if (flag) *flag = false;
             continue;
@@ -160,36 +146,12 @@ void Form3::lblRate_Click() {
         if (s.mainWindow.LookupBusy) return;
         saveAccessorialPicks();
         foldAccessorialList();
-        const ShipmentPoint& origin = s.rating.Origin;
-        const ShipmentPoint& dest = s.rating.Dest;
-        const OffshoreState& offshore = s.rating.Offshore;
-        if (auto r = CheckPointsChosen(origin.Country, dest.Country)) return refuse(*r);
-        const bool direct =
-            s.mainPicks.Guaranteed && NeitherZipInIndPts(s, origin.PostalCode, dest.PostalCode);
-        if (auto r = CheckGuaranteedService(s.mainPicks.Guaranteed, origin.PostalCode,
-                                            dest.PostalCode, direct)) {
+        if (auto r = PrepareShipment(s, weightTexts(), densityTexts(),
+                                     m_ui->txtOceanDensity->text().toStdString())) {
             return refuse(*r);
         }
-        const std::string rateBase =
-            ReadRateBase(s, LaneRecordNumber(origin.GridIndex, dest.GridIndex));
-        s.rating.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(rateBase));
-        if (auto r = CheckLaneServed(s.rating.Lane.RateBase, s.settings.EffectiveDate))
-            return refuse(*r);
-        const EntryTexts weights = weightTexts();
-        if (auto r = CheckCommodityLines(weights, densityTexts(), IsCanadaDomestic(s)))
-            return refuse(*r);
-        for (int i = 0; i < kEntryLines; ++i) s.rating.Lines[i].Weight = weights[i];
-        const bool offshoreDest = IsOffshoreZip(s, offshore.BeyondZip);
-        if (auto r = CheckOceanVolume(offshoreDest, offshore.StateCode,
-                                      m_ui->txtOceanDensity->text().toStdString())) {
-            return refuse(*r);
-        }
-        if (origin.Country + dest.Country < kCountryNotChosen) {
-            s.rating.Lane.ServiceDays = GetServiceDays(
-                s, origin.PostalCode, offshoreDest ? offshore.BeyondZip : dest.PostalCode);
-            m_ui->lblService->setText(
-                QString::fromStdString(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
-        }
+        m_ui->lblService->setText(
+            QString::fromStdString(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
         const ShipmentEntries entries = shipmentEntries();
         QuoteWindows windows(s, entries, m_prompter, m_dialogs, this);
         RateShipment(s, entries, m_prompter, windows);

@@ -1,0 +1,45 @@
+#pragma once
+// Builds the quote of one shipment as the main window's Rate command would,
+// without a window: the point boxes' look-ups, the standing accessorial
+// picks, the Rate command's checks, the rating and the quote builder, and
+// optionally the Canadian-funds view. The questions a window would ask are
+// answered from the request. Shared by the tw-quote harness and its test.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tw {
+
+struct AppState;
+
+struct QuoteLineRequest {
+    std::string weight;
+    std::optional<std::string> cls;  // the class box's text; the saved default when absent
+    std::string density;
+};
+
+struct QuoteRequest {
+    std::string origin, dest;  // as typed into the point boxes
+    std::array<QuoteLineRequest, 5> lines;
+    std::vector<std::string> picks;  // services ticked in the main window's list
+    std::string codAmount = "0";     // typed into the C.O.D. dialog
+    std::vector<std::pair<std::string, std::string>> settings;  // tblConfig values
+    bool canadianFunds = false;
+    std::string oceanCube;
+    bool hawaiiOffshoreOnly = false, hawaiiDockDrop = false, hawaiiBarge = false,
+         hawaiiWillCall = false;
+    bool military = false;         // the answer to the military-base question
+    std::string puertoRicoPort;    // "Jacksonville" picks Jacksonville, else Elizabeth
+};
+
+// The quote as one line of JSON: every cell's text up to the last row
+// holding text, the discount box, the offer lines, the service standard; or
+// the message that refused the shipment. The state is put back as it was
+// before the request (settings, picks, points), so requests do not leak
+// into each other.
+std::string QuoteJson(AppState& state, const QuoteRequest& request);
+
+}  // namespace tw
