@@ -11,6 +11,7 @@
 #include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "quotes/windows/Form3.h"
+#include "utilities/windows/frmUpgrade.h"
 #include "ui_Form3.h"
 
 namespace tw {
@@ -136,6 +137,16 @@ void Form3::connectMenuLabels() {
     connect(m_ui->lblPony, &ClickableLabel::pressed, this, &Form3::lblPony_MouseDown);
     connect(m_ui->lblClickHere, &ClickableLabel::clicked, this, [this] {
         if (m_startedUp) lblClickHere_Click();
+    });
+    // The upgrader's Done ends the program: the tables it replaced may be
+    // this program's own.
+    connect(m_ui->lblUpgrader, &ClickableLabel::clicked, this, [this] {
+        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+        bool done = false;
+        runGuarded([&] { done = OpenUpgrader(m_state, m_dialogs, this); });
+        if (!done) return Form_Activate();
+        m_state.mainWindow.ChildWindowOpen = true;
+        close();
     });
 }
 
