@@ -3,6 +3,7 @@
 // Same inputs, same bytes: no clock, no random numbers.
 
 #include "BinaryFiles.h"
+#include "EarlierEdition.h"
 #include "Geography.h"
 #include "MapFiles.h"
 #include "ServiceCentres.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     const fs::path dataDir = argv[1];
     const fs::path appDir = argv[2];
     try {
-        for (const char* folder : {"data", "grids", "graphics", "help", "Drelin199", "web", "BL"})
+        for (const char* folder : {"data", "grids", "graphics", "help", "Drelin199", "web", "BL", "samples"})
             fs::remove_all(appDir / folder);
 
         mkdata::Tariff tariff;
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         mkdata::writeTransitDays(tariff, appDir / "data");
         mkdata::writeGridFiles(appDir / "grids");
         mkdata::writeTariffDatabase(tariff, dataDir, appDir);
+        mkdata::writeEarlierEdition(dataDir, appDir);
         std::cout << "mkdata: " << tariff.usZips.size() << " ZIPs, " << tariff.codes.size()
                   << " rating codes, " << tariff.centres.size() << " service centres\n";
     } catch (const std::exception& error) {

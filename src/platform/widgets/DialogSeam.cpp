@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +31,29 @@ std::unique_ptr<QPrinter> DialogSeam::choosePrinter(QWidget* parent) {
 
 std::unique_ptr<QPrinter> DialogSeam::defaultPrinter() {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+void DialogSeam::systemInformation(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    exec(box);
+}
+
+bool DialogSeam::systemQuestion(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    exec(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+QString DialogSeam::openFileName(QWidget* parent, const QString& title, const QString& startPath,
+                                 const QString& filter) {
+    QFileDialog dialog(parent, title, startPath, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.selectFile(startPath);
+    if (exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace tw

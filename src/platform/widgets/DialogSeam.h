@@ -27,6 +27,16 @@ public:
     virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent);
     // The default printer, without asking.
     virtual std::unique_ptr<QPrinter> defaultPrinter();
+    // The system's standard message box with an information icon and OK.
+    virtual void systemInformation(QWidget* parent, const QString& title, const QString& text);
+    // The system's standard question box, Yes and No with No the default:
+    // whether the user answered Yes.
+    virtual bool systemQuestion(QWidget* parent, const QString& title, const QString& text);
+    // The open-file dialog starting at the path (a folder and a file name):
+    // the file the user chose, or an empty text when the dialog was
+    // cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& startPath,
+                                 const QString& filter);
 };
 
 }  // namespace tw

@@ -12,6 +12,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
+#include "utilities/windows/frmUpgrade.h"
 #include "ui_Form3.h"
 
 namespace tw {
@@ -148,6 +149,16 @@ void Form3::connectMenuLabels() {
         if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
         runGuarded([this] { OpenDiscountProfiles(m_state, m_dialogs, this); });
         Form_Activate();
+    });
+    // The upgrader's Done ends the program: the tables it replaced may be
+    // this program's own.
+    connect(m_ui->lblUpgrader, &ClickableLabel::clicked, this, [this] {
+        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+        bool done = false;
+        runGuarded([&] { done = OpenUpgrader(m_state, m_dialogs, this); });
+        if (!done) return Form_Activate();
+        m_state.mainWindow.ChildWindowOpen = true;
+        close();
     });
 }
 

@@ -82,4 +82,31 @@ std::unique_ptr<QPrinter> ScriptedDialogs::defaultPrinter() {
     return printer;
 }
 
+void ScriptedDialogs::systemInformation(QWidget*, const QString& title, const QString& text) {
+    systemMessages.push_back({"information", title, text});
+}
+
+bool ScriptedDialogs::systemQuestion(QWidget*, const QString& title, const QString& text) {
+    systemMessages.push_back({"question", title, text});
+    if (questionAnswers.empty()) {
+        ++unexpected;
+        return false;
+    }
+    const bool yes = questionAnswers.front();
+    questionAnswers.pop_front();
+    return yes;
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const QString& title, const QString& startPath,
+                                      const QString&) {
+    systemMessages.push_back({"file", title, startPath});
+    if (fileAnswers.empty()) {
+        ++unexpected;
+        return {};
+    }
+    const QString path = fileAnswers.front();
+    fileAnswers.pop_front();
+    return path;
+}
+
 }  // namespace tw::test

@@ -38,6 +38,17 @@ public:
     // printer.
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
+    // Questions are answered in turn from questionAnswers and file dialogs
+    // from fileAnswers (an empty path cancels); both are kept in
+    // systemMessages with the name "question" or "file" (the file dialog's
+    // start path as its text). One with no answer left counts as unexpected
+    // and is answered No or cancelled.
+    void systemInformation(QWidget* parent, const QString& title, const QString& text) override;
+    bool systemQuestion(QWidget* parent, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& startPath,
+                         const QString& filter) override;
+    std::deque<bool> questionAnswers;
+    std::deque<QString> fileAnswers;
 
     std::vector<ShownWindow> shown;
     std::vector<ShownWindow> systemMessages;

@@ -1,0 +1,179 @@
+#include "utilities/Upgrader.h"
+
+#include <sqlite3.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <filesystem>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SchemaCatalogue.h"
+
+namespace tw {
+
+namespace {
+
+// The table's name as the database spells it, or "" when it has none.
+std::string storedName(Database& db, const std::string& table) {
+    SQLite::Statement find(db.raw(),
+                           "SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                           "name = ? COLLATE NOCASE");
+    find.bind(1, table);
+    return find.executeStep() ? find.getColumn(0).getString() : std::string();
+}
+
+// The table's columns in field order.
+std::vector<std::string> columnNames(Database& db, const std::string& table) {
+    SQLite::Statement info(db.raw(), "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    info.bind(1, table);
+    std::vector<std::string> names;
+    while (info.executeStep()) names.push_back(info.getColumn(0).getString());
+    return names;
+}
+
+// Binds the value with its own storage class, so a number stays a number
+// and a text keeps its leading zeros.
+void bindSame(SQLite::Statement& statement, int position, const SQLite::Column& value) {
+    switch (value.getType()) {
+        case SQLITE_INTEGER:
+            statement.bind(position, value.getInt64());
+            break;
+        case SQLITE_FLOAT:
+            statement.bind(position, value.getDouble());
+            break;
+        case SQLITE_TEXT:
+            statement.bind(position, value.getString());
+            break;
+        case SQLITE_BLOB:
+            statement.bind(position, value.getBlob(), value.getBytes());
+            break;
+        default:
+            statement.bind(position);
+            break;
+    }
+}
+
+std::string quotedList(const std::vector<std::string>& names, std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += (i ? ", " : "") + QuoteIdent(names[i]);
+    return list;
+}
+
+// Copies the rows; SQLite exceptions are left to the caller, which names
+// the table.
+void copyRows(Database& from, Database& to, const std::string& source,
+              const std::string& target) {
+    const std::vector<std::string> sourceColumns = columnNames(from, source);
+    const std::vector<std::string> targetColumns = columnNames(to, target);
+    const std::size_t count = std::min(sourceColumns.size(), targetColumns.size());
+    to.raw().exec("DELETE FROM " + QuoteIdent(target));
+    if (count == 0) return;
+    SQLite::Statement read(from.raw(), "SELECT " + quotedList(sourceColumns, count) + " FROM " +
+                                           QuoteIdent(source) + " ORDER BY rowid");
+    std::string marks;
+    for (std::size_t i = 0; i < count; ++i) marks += i ? ", ?" : "?";
+    SQLite::Statement write(to.raw(), "INSERT INTO " + QuoteIdent(target) + " (" +
+                                          quotedList(targetColumns, count) + ") VALUES (" +
+                                          marks + ")");
+    while (read.executeStep()) {
+        write.reset();
+        for (int i = 0; i < static_cast<int>(count); ++i) bindSame(write, i + 1, read.getColumn(i));
+        write.exec();
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& PricingProfileTables() {
+    static const std::vector<std::string> tables{"shipzips", "states", "discounts", "faktable"};
+    return tables;
+}
+
+const std::vector<std::string>& BillOfLadingTables() {
+    static const std::vector<std::string> tables{"Bills", "BL Notes", "BL parties", "BLdetail",
+                                                 "Commodity"};
+    return tables;
+}
+
+std::string EditionName(int digit) {
+    return "Tollwise200" + std::to_string(digit);
+}
+
+std::unique_ptr<Database> OpenUpgradeDatabase(const std::string& path) {
+    auto db = std::make_unique<Database>(path);
+    try {
+        // Opening reads nothing; the first read finds a file that is not a
+        // database, or a damaged one.
+        SQLite::Statement check(db->raw(), "SELECT count(*) FROM sqlite_master");
+        check.executeStep();
+    } catch (const SQLite::Exception& e) {
+        throw DbError(kErrDatabase, "Cannot read the database '" + path + "': " + e.what());
+    }
+    return db;
+}
+
+bool SameDatabaseFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    if (std::filesystem::equivalent(first, second, error)) return true;
+    return !error ? false
+                  : std::filesystem::weakly_canonical(first, error) ==
+                        std::filesystem::weakly_canonical(second, error);
+}
+
+std::string MissingUpgradeTable(Database& from, Database& to,
+                                const std::vector<std::string>& tables) {
+    try {
+        for (const std::string& table : tables) {
+            if (storedName(from, table).empty() || storedName(to, table).empty()) return table;
+        }
+    } catch (const SQLite::Exception& e) {
+        throw DbError(kErrDatabase, std::string("Cannot read the databases: ") + e.what());
+    }
+    return "";
+}
+
+void UpgradeTable(Database& from, Database& to, const std::string& table) {
+    try {
+        const std::string source = storedName(from, table);
+        const std::string target = storedName(to, table);
+        if (source.empty() || target.empty()) {
+            throw DbError(kErrTableNotFound, "The table '" + table + "' is missing from '" +
+                                                 (source.empty() ? from.path() : to.path()) + "'.");
+        }
+        copyRows(from, to, source, target);
+    } catch (const SQLite::Exception& e) {
+        throw DbError(kErrDatabase, "The table '" + table + "' could not be copied: " + e.what());
+    }
+}
+
+void UpgradeGroup(Database& from, Database& to, const std::vector<std::string>& tables) {
+    const std::string missing = MissingUpgradeTable(from, to, tables);
+    if (!missing.empty()) {
+        throw DbError(kErrTableNotFound,
+                      "The table '" + missing + "' is missing from one of the databases.");
+    }
+    try {
+        to.raw().exec("BEGIN IMMEDIATE");
+    } catch (const SQLite::Exception& e) {
+        throw DbError(kErrDatabase, std::string("The database could not be locked: ") + e.what());
+    }
+    const auto rollBack = [&to] {
+        try {
+            to.raw().exec("ROLLBACK");
+        } catch (const SQLite::Exception&) {
+            // A failed commit may have ended the transaction already.
+        }
+    };
+    try {
+        for (const std::string& table : tables) UpgradeTable(from, to, table);
+        to.raw().exec("COMMIT");
+    } catch (const SQLite::Exception& e) {
+        rollBack();
+        throw DbError(kErrDatabase, std::string("The copied tables could not be saved: ") + e.what());
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,158 @@
+// Copying a customer's tables from an earlier edition: fields go across by
+// position, a group is all or nothing, and nothing is touched when a table
+// is missing or both paths name one file. Each fixture is a pair of small
+// databases made here with the columns the case needs.
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "support/SampleTariff.h"
+#include "support/TempDir.h"
+#include "utilities/Upgrader.h"
+
+namespace tw {
+namespace {
+
+using test::TempDir;
+
+std::string makeDb(const TempDir& dir, const std::string& name,
+                   const std::vector<std::string>& statements) {
+    const std::string path = (dir.path() / name).string();
+    SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    for (const std::string& sql : statements) db.exec(sql);
+    return path;
+}
+
+// Every row of a table as "a|b|c" texts (NULL as "<null>"), in rowid order.
+std::vector<std::string> rowsOf(const std::string& path, const std::string& table) {
+    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid");
+    std::vector<std::string> rows;
+    while (q.executeStep()) {
+        std::string row;
+        for (int i = 0; i < q.getColumnCount(); ++i) {
+            row += i ? "|" : "";
+            row += q.getColumn(i).isNull() ? "<null>" : q.getColumn(i).getString();
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct LayoutCase {
+    const char* name;
+    std::vector<std::string> source;  // CREATE and INSERT of table t in the earlier edition
+    std::vector<std::string> target;  // the same in the current edition
+    std::vector<std::string> expected;
+};
+
+TEST(UpgradeTable, CopiesFieldsByPosition) {
+    const LayoutCase cases[] = {
+        {"same columns replace the target's rows",
+         {"CREATE TABLE t (zip TEXT, region INTEGER)", "INSERT INTO t VALUES ('606', 2)",
+          "INSERT INTO t VALUES ('M5V', 13)"},
+         {"CREATE TABLE t (zip TEXT, region INTEGER)", "INSERT INTO t VALUES ('100', 1)"},
+         {"606|2", "M5V|13"}},
+        {"fewer source columns: the target's extra one keeps its default",
+         {"CREATE TABLE t (zip TEXT)", "INSERT INTO t VALUES ('606')"},
+         {"CREATE TABLE t (zip TEXT, region INTEGER DEFAULT 7)"},
+         {"606|7"}},
+        {"more source columns: the extra one is dropped",
+         {"CREATE TABLE t (zip TEXT, region INTEGER, old TEXT)",
+          "INSERT INTO t VALUES ('606', 2, 'gone')"},
+         {"CREATE TABLE t (zip TEXT, region INTEGER)"},
+         {"606|2"}},
+        {"columns renamed between editions go by position, not name",
+         {"CREATE TABLE t (region INTEGER, zip TEXT)", "INSERT INTO t VALUES (3, '606')"},
+         {"CREATE TABLE t (zip TEXT, region INTEGER)"},
+         {"3|606"}},
+        {"an empty source empties the target",
+         {"CREATE TABLE t (zip TEXT)"},
+         {"CREATE TABLE t (zip TEXT)", "INSERT INTO t VALUES ('100')"},
+         {}},
+        {"texts with leading zeros, apostrophes and accents survive",
+         {"CREATE TABLE t (zip TEXT, name TEXT)", "INSERT INTO t VALUES ('012', 'O''Brien Québec')"},
+         {"CREATE TABLE t (zip TEXT, name TEXT)"},
+         {"012|O'Brien Québec"}},
+    };
+    for (const LayoutCase& c : cases) {
+        TempDir dir;
+        const std::string from = makeDb(dir, "z2005.db", c.source);
+        const std::string to = makeDb(dir, "z2008.db", c.target);
+        Database source(from), target(to);
+        UpgradeGroup(source, target, {"T"});  // names match without regard to case
+        EXPECT_EQ(rowsOf(to, "t"), c.expected) << c.name;
+    }
+}
+
+TEST(UpgradeGroup, AFailedRowLeavesTheWholeGroupAsItWas) {
+    TempDir dir;
+    // The second table's target refuses a duplicate key, after the first
+    // table was already copied.
+    const std::string from =
+        makeDb(dir, "from.db",
+               {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('new')", "CREATE TABLE b (id INTEGER)",
+                "INSERT INTO b VALUES (1)", "INSERT INTO b VALUES (1)"});
+    const std::string to = makeDb(dir, "to.db",
+                                  {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('old')",
+                                   "CREATE TABLE b (id INTEGER UNIQUE)", "INSERT INTO b VALUES (9)"});
+    {
+        Database source(from), target(to);
+        try {
+            UpgradeGroup(source, target, {"a", "b"});
+            FAIL() << "a duplicate key was copied";
+        } catch (const DbError& e) {
+            EXPECT_NE(std::string(e.what()).find("'b'"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(rowsOf(to, "a"), std::vector<std::string>{"old"});
+    EXPECT_EQ(rowsOf(to, "b"), std::vector<std::string>{"9"});
+}
+
+TEST(UpgradeGroup, AMissingTableIsNamedAndNothingIsCopied) {
+    TempDir dir;
+    const std::string from = makeDb(dir, "from.db", {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('new')"});
+    const std::string to = makeDb(dir, "to.db",
+                                  {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('old')",
+                                   "CREATE TABLE b (x TEXT)"});
+    Database source(from), target(to);
+    EXPECT_EQ(MissingUpgradeTable(source, target, {"a", "b"}), "b");
+    EXPECT_THROW(UpgradeGroup(source, target, {"a", "b"}), DbError);
+    EXPECT_EQ(rowsOf(to, "a"), std::vector<std::string>{"old"});
+}
+
+TEST(SameDatabaseFile, OneFileByTwoNamesIsTheSame) {
+    TempDir dir;
+    const std::string path = makeDb(dir, "z2008.db", {"CREATE TABLE a (x TEXT)"});
+    const std::string other = makeDb(dir, "z2007.db", {"CREATE TABLE a (x TEXT)"});
+    EXPECT_TRUE(SameDatabaseFile(path, (dir.path() / "." / "z2008.db").string()));
+    EXPECT_FALSE(SameDatabaseFile(path, other));
+}
+
+// The shipped earlier-edition sample goes into a copy of the shipped
+// database: its three locations and two bills replace what was there.
+TEST(UpgradeGroup, TheShippedEarlierEditionSampleUpgrades) {
+    TempDir dir;
+    const std::filesystem::path app(test::SampleAppDir());
+    const std::filesystem::path target = dir.path() / "z2008.db";
+    std::filesystem::copy_file(app / "data" / "z2008.db", target);
+    {
+        Database from((app / "samples" / "Tollwise2007" / "z2007.db").string());
+        Database to(target.string());
+        UpgradeGroup(from, to, PricingProfileTables());
+        UpgradeGroup(from, to, BillOfLadingTables());
+    }
+    EXPECT_EQ(rowsOf(target.string(), "shipzips"), (std::vector<std::string>{"606", "303", "M5V"}));
+    EXPECT_EQ(rowsOf(target.string(), "Bills").size(), 2u);
+    EXPECT_EQ(rowsOf(target.string(), "BL Notes"),
+              std::vector<std::string>{"1|Call before delivery. Dock closes at 4 pm."});
+    EXPECT_EQ(rowsOf(target.string(), "Commodity")[0], "1|Machine parts, steel|114560|70|250|0");
+    // Every location keeps one region per state of the list.
+    EXPECT_EQ(rowsOf(target.string(), "states").size(), 180u);
+}
+
+}  // namespace
+}  // namespace tw
