@@ -27,7 +27,8 @@ namespace {
 
 constexpr std::uint8_t kOrigin = 0;
 constexpr std::uint8_t kDest = 1;
-const char* const kSpecialService = "Please contact your Halvorn Service Center about this shipment";
+const char* const kSpecialService =
+    "Please contact your Halvorn Service Center about this shipment";
 
 // Ends the request with the message the window would have shown.
 struct Refused {
@@ -59,7 +60,9 @@ public:
     std::vector<std::string> pickList;
     std::vector<std::string> messages;
 
-    std::string pointBoxText(std::uint8_t flag) const override { return boxes[isDestination(flag)]; }
+    std::string pointBoxText(std::uint8_t flag) const override {
+        return boxes[isDestination(flag)];
+    }
     void setPointBoxText(std::uint8_t flag, const std::string& text) override {
         std::string& box = boxes[isDestination(flag)];
         if (box == text) return;
@@ -90,9 +93,7 @@ public:
     }
     bool askMilitaryBase() override { return m_request.military; }
 
-    float AskCodAmount() override {
-        return static_cast<float>(LeadingNumber(m_request.codAmount));
-    }
+    float AskCodAmount() override { return static_cast<float>(LeadingNumber(m_request.codAmount)); }
 
     // The box's change handling: the point is to be verified again.
     void boxChanged(std::uint8_t flag) {
@@ -147,7 +148,8 @@ public:
         const std::string notVerified = "Origin was not verified.  Please try again.";
         const bool withComma = typed.find(',') != std::string::npos;
         const bool city = withComma || isCityName(typed);
-        const std::string code = city ? typed.substr(0, typed.find(',')) : CanonicalPostalCode(typed);
+        const std::string code =
+            city ? typed.substr(0, typed.find(',')) : CanonicalPostalCode(typed);
         origin.PostalCode = code;
         m_w.setPointBoxText(kOrigin, code);
         origin.Country = kCountryNotChosen;
@@ -237,9 +239,11 @@ private:
     void offshoreDest(bool typedAsCity, bool withComma) {
         OffshoreState& offshore = m_s.rating.Offshore;
         if (!typedAsCity) {
-            if (offshore.StateCode == "HI") m_w.refuse("Hawaii can only be rated by city space island");
+            if (offshore.StateCode == "HI")
+                m_w.refuse("Hawaii can only be rated by city space island");
             if (offshore.StateCode == "AK") {
-                if (IsAlaskaSpecialZone(m_s, m_s.rating.Dest.PostalCode)) m_w.refuse(kSpecialService);
+                if (IsAlaskaSpecialZone(m_s, m_s.rating.Dest.PostalCode))
+                    m_w.refuse(kSpecialService);
                 m_w.refuse("Alaska can only be rated by city");
             }
             setUp();
@@ -255,7 +259,8 @@ private:
     void pickedDest(const std::string& typed) {
         const std::string entry = pickFromList(m_w, typed, "Destination");
         m_w.setPointBoxText(kDest, entry);
-        if (!LookupCityPoint(m_s, m_w, entry)) m_w.refuse("Destination was not verified.  Please try again.");
+        if (!LookupCityPoint(m_s, m_w, entry))
+            m_w.refuse("Destination was not verified.  Please try again.");
         m_s.mainWindow.LookupBusy = false;
         OffshoreState& offshore = m_s.rating.Offshore;
         if (!IsOffshoreZip(m_s, m_s.rating.Dest.PostalCode)) {
@@ -331,7 +336,8 @@ std::string sheetJson(const QuoteRequest& r, const QuoteSheet& sheet) {
     std::string rows;
     for (int row = 0; row <= last; ++row) {
         rows += row ? ",[" : "[";
-        for (int c = 0; c < 4; ++c) rows += (c ? "," : "") + JsonText(sheet.text(row, QuoteColumn(c)));
+        for (int c = 0; c < 4; ++c)
+            rows += (c ? "," : "") + JsonText(sheet.text(row, QuoteColumn(c)));
         rows += "]";
     }
     std::string offer;

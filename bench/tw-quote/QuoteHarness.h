@@ -31,8 +31,8 @@ struct QuoteRequest {
     std::string oceanCube;
     bool hawaiiOffshoreOnly = false, hawaiiDockDrop = false, hawaiiBarge = false,
          hawaiiWillCall = false;
-    bool military = false;         // the answer to the military-base question
-    std::string puertoRicoPort;    // "Jacksonville" picks Jacksonville, else Elizabeth
+    bool military = false;       // the answer to the military-base question
+    std::string puertoRicoPort;  // "Jacksonville" picks Jacksonville, else Elizabeth
 };
 
 // The quote as one line of JSON: every cell's text up to the last row

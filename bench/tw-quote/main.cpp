@@ -16,6 +16,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "HarnessArgs.h"
 #include "QuoteHarness.h"
 #include "ThirdPartyRating.h"
 #include "engine/AppState.h"
@@ -52,7 +53,8 @@ tw::QuoteRequest readRequest(const QJsonObject& o, int number) {
         if (line.contains("class")) l.cls = text(line, "class");
         l.density = text(line, "density");
     }
-    for (const QJsonValue& pick : o.value("picks").toArray()) r.picks.push_back(pick.toString().toStdString());
+    for (const QJsonValue& pick : o.value("picks").toArray())
+        r.picks.push_back(pick.toString().toStdString());
     r.codAmount = text(o, "cod_amount", "0");
     const QJsonObject settings = o.value("settings").toObject();
     for (auto it = settings.begin(); it != settings.end(); ++it)
@@ -88,23 +90,10 @@ std::vector<tw::QuoteRequest> readRequests(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string file;
-    long repeat = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--repeat" && i + 1 < argc) {
-            const std::string count = argv[++i];
-            if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
-                return usage();
-            repeat = static_cast<long>(tw::LeadingNumber(count));
-            if (repeat < 1) return usage();
-        } else if (file.empty() && arg.rfind("--", 0) != 0) {
-            file = arg;
-        } else {
-            return usage();
-        }
-    }
-    if (file.empty()) return usage();
+    const auto args = tw::ReadHarnessArgs(argc, argv);
+    if (!args) return usage();
+    const std::string& file = args->file;
+    const long repeat = args->repeat;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::cerr << "tw-quote: cannot read " << file << "\n";
@@ -128,13 +117,9 @@ int main(int argc, char** argv) {
         if (repeat > 1) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const double quoted = static_cast<double>(requests.size()) * repeat;
-            std::cerr << "quoted " << tw::DefaultText(quoted) << " shipments in "
-                      << tw::FormatFixed(seconds, "0.000") << " s: "
-                      << tw::FormatFixed(seconds > 0 ? quoted / seconds : 0, "0")
-                      << " per second, "
-                      << tw::FormatFixed(quoted > 0 ? seconds * 1e6 / quoted : 0, "0.0")
-                      << " us each\n";
+            std::cerr << tw::SpeedLine("quoted", static_cast<double>(requests.size()) * repeat,
+                                       seconds)
+                      << "\n";
         }
     } catch (const std::exception& e) {
         std::cerr << "tw-quote: " << e.what() << "\n";

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "HarnessArgs.h"
 #include "ThirdPartyRating.h"
 #include "platform/numtext/NumText.h"
 
@@ -35,23 +36,10 @@ std::string rateOne(tw::AppState& state, const tw::ShipmentInput& s, bool write)
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string file;
-    long repeat = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--repeat" && i + 1 < argc) {
-            const std::string count = argv[++i];
-            if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
-                return usage();
-            repeat = static_cast<long>(tw::LeadingNumber(count));
-            if (repeat < 1) return usage();
-        } else if (file.empty() && arg.rfind("--", 0) != 0) {
-            file = arg;
-        } else {
-            return usage();
-        }
-    }
-    if (file.empty()) return usage();
+    const auto args = tw::ReadHarnessArgs(argc, argv);
+    if (!args) return usage();
+    const std::string& file = args->file;
+    const long repeat = args->repeat;
 
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -73,11 +61,9 @@ int main(int argc, char** argv) {
         if (repeat > 1) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const double rated = static_cast<double>(shipments.size()) * repeat;
-            std::cerr << "rated " << tw::DefaultText(rated) << " shipments in "
-                      << tw::FormatFixed(seconds, "0.000")
-                      << " s: " << tw::FormatFixed(seconds > 0 ? rated / seconds : 0, "0")
-                      << " per second\n";
+            std::cerr << tw::SpeedLine("rated", static_cast<double>(shipments.size()) * repeat,
+                                       seconds)
+                      << "\n";
         }
     } catch (const std::exception& e) {
         std::cerr << "tw-rate: " << e.what() << "\n";

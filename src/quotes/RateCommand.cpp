@@ -17,8 +17,8 @@ std::optional<RateRefusal> PrepareShipment(AppState& s, const EntryTexts& weight
     if (auto r = CheckPointsChosen(origin.Country, dest.Country)) return r;
     const bool direct =
         s.mainPicks.Guaranteed && NeitherZipInIndPts(s, origin.PostalCode, dest.PostalCode);
-    if (auto r = CheckGuaranteedService(s.mainPicks.Guaranteed, origin.PostalCode,
-                                        dest.PostalCode, direct)) {
+    if (auto r = CheckGuaranteedService(s.mainPicks.Guaranteed, origin.PostalCode, dest.PostalCode,
+                                        direct)) {
         return r;
     }
     const std::string rateBase =
@@ -29,8 +29,8 @@ std::optional<RateRefusal> PrepareShipment(AppState& s, const EntryTexts& weight
     for (int i = 0; i < kEntryLines; ++i) s.rating.Lines[i].Weight = weights[i];
     const bool offshoreDest = IsOffshoreZip(s, offshore.BeyondZip);
     if (auto r = CheckOceanVolume(offshoreDest, offshore.StateCode, oceanVolume)) return r;
-    s.rating.Lane.ServiceDays = GetServiceDays(
-        s, origin.PostalCode, offshoreDest ? offshore.BeyondZip : dest.PostalCode);
+    s.rating.Lane.ServiceDays =
+        GetServiceDays(s, origin.PostalCode, offshoreDest ? offshore.BeyondZip : dest.PostalCode);
     return std::nullopt;
 }
 

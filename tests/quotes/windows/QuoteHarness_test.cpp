@@ -54,12 +54,9 @@ QJsonObject shownQuote(const tw::frmQPO& w, const QString& origin, const QString
         for (const char* name : {"qmrqQPO1", "qmrqQPO2", "qmrqQPO3"})
             offer.append(w.findChild<QLabel*>(name)->text());
     }
-    return {{"origin", origin},
-            {"dest", dest},
-            {"rows", rows},
-            {"discount", w.findChild<QLineEdit*>("txtChgDisc")->text()},
-            {"offer", offer},
-            {"service", w.findChild<QLabel*>("mlblService")->text()}};
+    return {{"origin", origin}, {"dest", dest},
+            {"rows", rows},     {"discount", w.findChild<QLineEdit*>("txtChgDisc")->text()},
+            {"offer", offer},   {"service", w.findChild<QLabel*>("mlblService")->text()}};
 }
 
 // The harness's answer for one request line.
@@ -83,11 +80,11 @@ void clickItem(QListWidget* list, const QString& text) {
 }
 
 struct Shape {
-    QByteArray request;                                  // one line of tw-quote input
-    std::function<void(MainWindowFixture&)> enter;       // the same shipment typed in
+    QByteArray request;                                   // one line of tw-quote input
+    std::function<void(MainWindowFixture&)> enter;        // the same shipment typed in
     std::function<void(MainWindowFixture&)> beforeQuote;  // dialogs shown while building
-    std::function<void(QDialog&)> inQuote;               // commands pressed on the quote
-    bool refused = false;                                // the main window refuses it
+    std::function<void(QDialog&)> inQuote;                // commands pressed on the quote
+    bool refused = false;                                 // the main window refuses it
 };
 
 void typeLine(MainWindowFixture& f, int line, const QString& weight, const QString& cls) {
@@ -111,11 +108,12 @@ void setConfig(MainWindowFixture& f, const char* key, const char* value) {
 
 QMap<QString, Shape> shapes() {
     QMap<QString, Shape> s;
-    s["US, one line"] = {R"({"origin":"60601","dest":"30301","lines":[{"weight":"1200","class":"100"}]})",
-                         [](MainWindowFixture& f) {
-                             f.enterLane("60601", "30301");
-                             typeLine(f, 0, "1200", "100");
-                         }};
+    s["US, one line"] = {
+        R"({"origin":"60601","dest":"30301","lines":[{"weight":"1200","class":"100"}]})",
+        [](MainWindowFixture& f) {
+            f.enterLane("60601", "30301");
+            typeLine(f, 0, "1200", "100");
+        }};
     s["cross-border, two lines, liftgate"] = {
         R"({"origin":"60601","dest":"M5V 2T6","lines":[{"weight":"800","class":"70"},{"weight":"300","class":"85"}],"picks":["Liftgate service"]})",
         [](MainWindowFixture& f) {
@@ -217,7 +215,9 @@ QMap<QString, Shape> shapes() {
             f.dialogs.expectKey('\r');
             f.tab();
         },
-        {}, {}, true};
+        {},
+        {},
+        true};
     return s;
 }
 
@@ -251,7 +251,8 @@ private slots:
         f.dialogs.expect([&](QDialog& d) {
             auto& quote = static_cast<tw::frmQPO&>(d);
             if (s.inQuote) s.inQuote(quote);
-            fromWindow = shownQuote(quote, request["origin"].toString(), request["dest"].toString());
+            fromWindow =
+                shownQuote(quote, request["origin"].toString(), request["dest"].toString());
             QTest::mouseClick(quote.findChild<tw::ClickableLabel*>("mlblDone"), Qt::LeftButton);
         });
         f.click("lblRate");

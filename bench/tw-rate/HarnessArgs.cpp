@@ -1,0 +1,34 @@
+#include "HarnessArgs.h"
+
+#include "platform/numtext/NumText.h"
+
+namespace tw {
+
+std::optional<HarnessArgs> ReadHarnessArgs(int argc, char** argv) {
+    HarnessArgs args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--repeat" && i + 1 < argc) {
+            const std::string count = argv[++i];
+            if (count.empty() || count.size() > 9 ||
+                count.find_first_not_of("0123456789") != std::string::npos)
+                return std::nullopt;
+            args.repeat = static_cast<long>(LeadingNumber(count));
+            if (args.repeat < 1) return std::nullopt;
+        } else if (args.file.empty() && arg.rfind("--", 0) != 0) {
+            args.file = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (args.file.empty()) return std::nullopt;
+    return args;
+}
+
+std::string SpeedLine(const std::string& verb, double shipments, double seconds) {
+    return verb + " " + DefaultText(shipments) + " shipments in " + FormatFixed(seconds, "0.000") +
+           " s: " + FormatFixed(seconds > 0 ? shipments / seconds : 0, "0") + " per second, " +
+           FormatFixed(shipments > 0 ? seconds * 1e6 / shipments : 0, "0.0") + " us each";
+}
+
+}  // namespace tw
