@@ -1,10 +1,12 @@
 #include "platform/widgets/DialogSeam.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace tw {
 
@@ -30,6 +32,10 @@ std::unique_ptr<QPrinter> DialogSeam::choosePrinter(QWidget* parent) {
 
 std::unique_ptr<QPrinter> DialogSeam::defaultPrinter() {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+bool DialogSeam::openDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace tw

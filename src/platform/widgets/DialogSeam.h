@@ -27,6 +27,9 @@ public:
     virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent);
     // The default printer, without asking.
     virtual std::unique_ptr<QPrinter> defaultPrinter();
+    // Opens a document (a printed bill) in the desktop's viewer; false when
+    // no viewer could be started for it.
+    virtual bool openDocument(const QString& path);
 };
 
 }  // namespace tw

@@ -38,12 +38,20 @@ public:
     // printer.
     std::unique_ptr<QPrinter> choosePrinter(QWidget* parent) override;
     std::unique_ptr<QPrinter> defaultPrinter() override;
+    // Documents are not opened: their paths are kept, and the answer is
+    // openDocumentsSucceed.
+    bool openDocument(const QString& path) override {
+        openedDocuments.push_back(path);
+        return openDocumentsSucceed;
+    }
 
     std::vector<ShownWindow> shown;
     std::vector<ShownWindow> systemMessages;
     int beeps = 0;
     QString printPdfPath;
     int printerDialogs = 0;
+    std::vector<QString> openedDocuments;
+    bool openDocumentsSucceed = true;
     int unexpected = 0;  // windows with no action, or left open by their action
     std::size_t pending() const { return m_actions.size(); }
 
