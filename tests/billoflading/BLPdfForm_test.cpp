@@ -108,7 +108,9 @@ TEST(BLPdfForm, EveryFieldIsStoredReadOnlyAndDrawnOnOnePage) {
         ASSERT_EQ(pdf.fields.count(name), 1u);
         EXPECT_EQ(pdf.fields.at(name).value, value);
         EXPECT_EQ(pdf.fields.at(name).flags & 1, 1) << "not read-only";
-        if (name != "SpecialInstructions") EXPECT_NE(text.find(Squeezed(value)), std::string::npos);
+        if (name != "SpecialInstructions") {
+            EXPECT_NE(text.find(Squeezed(value)), std::string::npos);
+        }
     }
     // The instructions keep their line break on the page.
     EXPECT_NE(text.find("Call before delivery\n"), std::string::npos) << text;
