@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "billoflading/windows/frmBL.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
@@ -136,6 +137,11 @@ void Form3::connectMenuLabels() {
     connect(m_ui->lblPony, &ClickableLabel::pressed, this, &Form3::lblPony_MouseDown);
     connect(m_ui->lblClickHere, &ClickableLabel::clicked, this, [this] {
         if (m_startedUp) lblClickHere_Click();
+    });
+    connect(m_ui->lblBOL, &ClickableLabel::clicked, this, [this] {
+        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+        frmBL window(m_state, m_dialogs, this);
+        openMenuWindow(window);
     });
 }
 
