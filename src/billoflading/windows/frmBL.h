@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "billoflading/BLConfig.h"
 #include "billoflading/BillChecks.h"
 #include "billoflading/BillLists.h"
 #include "billoflading/BillRecords.h"
@@ -46,12 +47,9 @@ public:
 
     // The number of the bill shown, set whenever a bill is shown.
     std::string strBillNbr;
-    // The print settings as the Print command last read them.
-    std::string strPrintRates;
-    std::string strUseSpecial;
-    bool boolPrintRates = false;
-    bool boolSpecialDiscount = false;
-    bool blnPrintBack = false;
+    // The print settings as the Print command or the settings window last
+    // read or set them.
+    BLPrintSwitches printSwitches;
 
     // The commands, as the label clicks run them.
     void mlblNew_Click();
