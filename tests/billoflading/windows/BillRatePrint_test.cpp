@@ -10,7 +10,9 @@
 #include "BillWindowFixture.h"
 #include "billoflading/windows/frmBL.h"
 #include "engine/Settings.h"
+#include "quotes/windows/frmQPO.h"
 #include "support/TempDir.h"
+#include "support/windows/MainWindowFixture.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -29,6 +31,18 @@ struct RatePrintFixture {
     TempDir output;
     std::unique_ptr<frmBL> window;
 };
+
+// The quote window's grid as shown.
+QList<QStringList> QuoteCells(QDialog& dialog) {
+    auto& quote = static_cast<frmQPO&>(dialog);
+    QList<QStringList> rows;
+    for (int r = 0; quote.cellLabel(r, QuoteColumn::Class) != nullptr; ++r) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c) row << quote.cellLabel(r, QuoteColumn(c))->text().trimmed();
+        rows << row;
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -51,6 +65,46 @@ private slots:
         QCOMPARE(t.f.state().rating.Dest.State, std::string("ON"));
         QVERIFY(!t.f.state().billOfLading.KeepLines);
         QCOMPARE(t.f.dialogs.unexpected, 0);
+    }
+
+    // The bill's quote is the quote of the same shipment typed on the main
+    // window: Chicago to Toronto, 3000 lb of class 70.
+    void billQuoteEqualsTheMainWindowsQuote() {
+        MainWindowFixture main(MainWindowFixture::OnSample{});
+        main.enterLane("60601", "M5V 2T6");
+        main.typeInto("txtweight_0", "3000");
+        auto* classBox = main.find<QComboBox>("cmbclass_0");
+        classBox->setCurrentIndex(classBox->findText("70"));
+        QList<QStringList> typed, billed;
+        main.dialogs.expect([&](QDialog& quote) {
+            typed = QuoteCells(quote);
+            Click(quote, "mlblDone");
+        });
+        main.click("lblRate");
+        QCOMPARE(main.dialogs.shown.size(), std::size_t(1));
+
+        Database& db = *main.state().db().dbTariff;
+        SaveParty(db, {0, "Acme Freight", "1 Main St", "CHICAGO", "IL", "60601", 1}, false);
+        SaveParty(db, {0, "Birch Lumber", "9 King St", "TORONTO", "ON", "M5V2T6", 2}, false);
+        SaveCommodity(db, {0, "Bolts", "10010", "70", 25, 0}, false);
+        BillRecord bill;
+        bill.BLNumber = "1001";
+        bill.ShipperID = 1;
+        bill.ConsigneeID = 2;
+        bill.Lines = {{1, "120", "3000"}};
+        SaveBill(db, bill, false);
+        frmBL window(main.state(), main.dialogs);
+        window.show();
+        main.dialogs.expect([&](QDialog& quote) {
+            billed = QuoteCells(quote);
+            Click(quote, "mlblDone");
+        });
+        Click(window, "mlblRate");
+        QCOMPARE(main.dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(typed[0].mid(0, 2), (QStringList{"70", "3000 lbs"}));
+        QVERIFY(typed[2].contains("Net Charges"));
+        QCOMPARE(billed, typed);
+        QCOMPARE(main.dialogs.unexpected, 0);
     }
 
     void aLaneNobodyServesShowsNoServiceAndNoQuote() {
