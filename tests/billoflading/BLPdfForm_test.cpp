@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 namespace tw::test {
 namespace {
 
-// Runs of blanks as one: the page text does not keep the width of a gap.
-std::string Squeezed(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    return out;
-}
-
 fs::path Template(const char* name) {
     return fs::path(SampleAppDir()) / "BL" / name;
 }

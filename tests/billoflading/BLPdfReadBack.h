@@ -44,6 +44,14 @@ inline ReadBackPdf ReadBack(const std::filesystem::path& file) {
     return result;
 }
 
+// Runs of blanks as one: the page text does not keep the width of a gap.
+inline std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
 // The text pdftotext finds on the pages, in reading order.
 inline std::string PdfText(const std::filesystem::path& file) {
     const std::filesystem::path text = file.string() + ".txt";

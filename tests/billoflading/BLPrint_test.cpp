@@ -49,13 +49,6 @@ private:
     AppState& m_state;
 };
 
-std::string Squeezed(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    return out;
-}
-
 class BLPrintTest : public ::testing::Test {
 public:
     AppState& state() { return bills.state(); }
