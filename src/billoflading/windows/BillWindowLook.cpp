@@ -124,7 +124,8 @@ void SetComboList(QComboBox* combo, const std::vector<std::string>& items, int s
 }
 
 void EnableByPrefix(QWidget* form, std::initializer_list<const char*> prefixes, bool enabled) {
-    for (QWidget* child : form->findChildren<QWidget*>()) {
+    // Direct children only: a window opened over this one is its child too.
+    for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString name = child->objectName();
         for (const char* prefix : prefixes) {
             if (name.startsWith(prefix)) {

@@ -131,7 +131,11 @@ void frmBL::cmbBillNbr_Click() {
             Message(m_state, m_dialogs, this, kFinishFirst, kStyleOk, "Error");
             return;
         }
-        ShowBL(FindBLID(db(), fromQ(cmbBillNbr->currentText())));
+        // Leaving the box also activates the entry it shows: that bill is
+        // on screen already.
+        const std::string number = fromQ(cmbBillNbr->currentText());
+        if (m_shownKey != 0 && number == strBillNbr) return;
+        ShowBL(FindBLID(db(), number));
         cmbBillNbr->setFocus();
     });
 }

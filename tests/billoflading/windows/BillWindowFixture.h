@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -93,7 +94,15 @@ inline void TypeInto(QWidget& form, const char* name, const QString& keys) {
     if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
     box->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    QTest::keyClicks(box, keys);
+    for (const QChar ch : keys) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(box, ch.toLatin1());
+        } else {
+            // A letter with no key of its own, as an input method gives it.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+        }
+    }
 }
 
 // Picks the list entry with the text, as a click in the open list does.

@@ -216,6 +216,10 @@ void frmBLTest::numberBoxesTakeDigitsAndBackspaceOnly() {
     }
     TypeInto(*w, "txtProNumber", "4567890123");
     QCOMPARE(Text(*w, "txtProNumber"), QString("124567890"));  // at most 9 digits
+    // The instructions keep at most 255 characters.
+    auto* notes = Find<QPlainTextEdit>(*w, "txtInstructions");
+    notes->setPlainText(QString(300, QChar(0xE9)));
+    QCOMPARE(notes->toPlainText(), QString(255, QChar(0xE9)));
 }
 
 void frmBLTest::numberOfAViewedBillCannotBeTyped() {
