@@ -143,6 +143,28 @@ TEST_F(RateBLTest, FakProfileMapsTheBillsClasses) {
                             bills.state(), {"60601", "30301", {{"1200", "85"}, {"300", "55"}}})));
 }
 
+// A bill whose shipper is one of the customer's shipping locations gets
+// that location's outbound discounts, wherever the main window's origin is.
+TEST_F(RateBLTest, AShippingLocationShipperGetsItsOutboundDiscounts) {
+    Database& db = *bills.state().db().dbTariff;
+    db.execute("INSERT INTO shipzips VALUES ('606')");
+    db.execute("INSERT INTO states VALUES ('GA', '606', 2)");
+    std::string row = "INSERT INTO discounts VALUES ('606', 2, 0, '00.00'";
+    for (int i = 0; i < 11; ++i) row += ", '33.0'";
+    db.execute(row + ")");
+    for (int ibob : {0, 1}) {
+        db.execute(
+            "INSERT INTO faktable VALUES ('606', 2, ?, '000102030405060708091011121314151617')",
+            {std::int64_t{ibob}});
+    }
+    rc().Origin.PostalCode = "10001";  // the main window's origin
+    rc().Origin.IsShipLoc = false;
+    ASSERT_TRUE(rateOnly("1001"));
+    EXPECT_TRUE(rc().Origin.IsShipLoc);
+    EXPECT_FALSE(rc().Dest.IsShipLoc);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(rc().Breaks[i].RowDiscountPercent, "33.0") << i;
+}
+
 TEST_F(RateBLTest, ALaneNobodyServesIsRefusedAndNothingRated) {
     rc().Lines[0].Weight = "777";
     rc().Breaks[1].NetCharge = 12.5f;
