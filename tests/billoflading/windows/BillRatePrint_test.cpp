@@ -53,6 +53,9 @@ private slots:
     void rateShowsTheBillsQuoteUntilDone() {
         RatePrintFixture t;
         QCOMPARE(Text(*t.window, "cmbBillNbr"), QString("1001"));
+        // The main window's points, another lane.
+        t.f.state().rating.Origin = {"10001", "100", "NY", "NEW YORK, NY", 1, kCountryUS};
+        t.f.state().rating.Dest = {"30301", "303", "GA", "ATLANTA, GA", 1, kCountryUS};
         int totalWeightShown = 0;
         t.f.dialogs.expect([&](QDialog& quote) {
             totalWeightShown = t.f.state().rating.Totals.TotalWeight;
@@ -63,6 +66,9 @@ private slots:
         QCOMPARE(t.f.dialogs.shown[0].name, QString("frmQPO"));
         QCOMPARE(totalWeightShown, 75);
         QCOMPARE(t.f.state().rating.Dest.State, std::string("ON"));
+        // The main window looks its own points up again.
+        QCOMPARE(int(t.f.state().rating.Origin.Country), int(kCountryNotChosen));
+        QCOMPARE(int(t.f.state().rating.Dest.Country), int(kCountryNotChosen));
         QVERIFY(!t.f.state().billOfLading.KeepLines);
         QCOMPARE(t.f.dialogs.unexpected, 0);
     }
