@@ -4,10 +4,8 @@
 
 #include "billoflading/BLConfig.h"
 #include "billoflading/BLPrintFields.h"
-#include "billoflading/BillStore.h"
-#include "billoflading/CommodityStore.h"
+#include "billoflading/BillOnFile.h"
 #include "billoflading/OutputFiles.h"
-#include "billoflading/PartyStore.h"
 #include "billoflading/PdfForm.h"
 #include "billoflading/RateBL.h"
 #include "engine/AppState.h"
@@ -19,19 +17,6 @@ namespace tw {
 
 namespace {
 
-struct NotOnFile : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-PartyRecord party(Database& db, RecordKey key, const char* role, const std::string& number) {
-    auto found = LoadParty(db, key);
-    if (!found) {
-        throw NotOnFile("The " + std::string(role) + " of bill of lading " + number +
-                        " is not on file.");
-    }
-    return *found;
-}
-
 // The bill's lines into the line table, rows 0 to 4 cleared first; a line
 // past the table's six rows is left off.
 void fillPrintLines(AppState& state, Database& db, const BillRecord& bill) {
@@ -40,11 +25,7 @@ void fillPrintLines(AppState& state, Database& db, const BillRecord& bill) {
     std::size_t row = 0;
     for (const BillLine& line : bill.Lines) {
         if (row == table.size()) break;
-        const auto commodity = LoadCommodity(db, line.CommodityID);
-        if (!commodity) {
-            throw NotOnFile("A commodity of bill of lading " + bill.BLNumber + " is not on file.");
-        }
-        table[row++] = MakePrintLineRow(line, *commodity);
+        table[row++] = MakePrintLineRow(line, RequireCommodity(db, line.CommodityID, bill));
     }
 }
 
@@ -61,21 +42,18 @@ bool PrintBL(AppState& state, const std::string& billNumber, BLPrintSwitches& sw
              Prompter& prompter, DocumentOpener& opener) {
     try {
         Database& db = *state.db().dbTariff;
-        const auto bill = LoadBill(db, FindBLID(db, billNumber));
-        if (!bill) throw NotOnFile("Bill of lading " + billNumber + " is not on file.");
-        if (bill->Lines.empty())
-            throw NotOnFile("Bill of lading " + bill->BLNumber + " has no commodity lines.");
-        fillPrintLines(state, db, *bill);
+        const BillRecord bill = RequireBill(db, billNumber);
+        fillPrintLines(state, db, bill);
         switches.boolPrintRates = IsYes(GetConfigValue(state, kBLPrintRates, "no"));
-        const PartyRecord shipper = party(db, bill->ShipperID, "shipper", bill->BLNumber);
-        const PartyRecord consignee = party(db, bill->ConsigneeID, "consignee", bill->BLNumber);
+        const PartyRecord shipper = RequireParty(db, bill.ShipperID, "shipper", bill);
+        const PartyRecord consignee = RequireParty(db, bill.ConsigneeID, "consignee", bill);
         std::optional<PartyRecord> billTo;
-        if (bill->hasBillTo()) billTo = party(db, bill->BillToID, "bill-to party", bill->BLNumber);
+        if (bill.hasBillTo()) billTo = RequireParty(db, bill.BillToID, "bill-to party", bill);
 
         const std::string folder = PreparedOutputFolder(state.paths);
         PdfForm form(AppPath(state) + kFrontTemplate);
         for (const FormField& field :
-             BillFormFields(*bill, shipper, consignee, billTo ? &*billTo : nullptr,
+             BillFormFields(bill, shipper, consignee, billTo ? &*billTo : nullptr,
                             state.billOfLading.PrintLines)) {
             form.setField(field.name, field.value);
         }

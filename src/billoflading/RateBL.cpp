@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-#include "billoflading/BillStore.h"
-#include "billoflading/CommodityStore.h"
-#include "billoflading/PartyStore.h"
+#include "billoflading/BillOnFile.h"
 #include "engine/AppState.h"
 #include "engine/Lanes.h"
 #include "engine/Points.h"
@@ -20,11 +18,9 @@ namespace tw {
 
 namespace {
 
-// A refusal: its message is shown and the rating stops.
-struct Refusal : std::runtime_error {
-    Refusal(const std::string& text, std::string title)
-        : std::runtime_error(text), title(std::move(title)) {}
-    std::string title;
+// A bill the rating cannot take; the message says why.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // The bill's lines as the rating takes them: stored weight and commodity
@@ -55,53 +51,28 @@ std::string pointCode(const std::string& zip) {
 // Sets the origin (flag 0) or destination from the party's code.
 void setPoint(AppState& state, const PartyRecord& party, std::uint8_t flag) {
     ShipmentPoint& point = flag == 0 ? state.rating.Origin : state.rating.Dest;
+    const Refused notInTariff("The " + std::string(pointName(flag)) + "'s code " + party.Zip +
+                              " is not in the tariff.");
     const std::string code = pointCode(party.Zip);
     std::string ratingCode = leftText(code, 3);
     if (!IsNumericCode(ratingCode)) {
         const auto zone = GetBaseZone(state, code);
-        if (!zone) {
-            throw Refusal("The " + std::string(pointName(flag)) + "'s postal code " + party.Zip +
-                              " is not in the tariff.",
-                          "Error");
-        }
+        if (!zone) throw notInTariff;
         ratingCode = *zone;
     }
     const auto grid = GetZip3Subscript(state, ratingCode);
-    if (!grid) {
-        throw Refusal("The " + std::string(pointName(flag)) + "'s code " + party.Zip +
-                          " is not in the tariff.",
-                      "Error");
-    }
+    if (!grid) throw notInTariff;
     point.PostalCode = code;
     point.RatingCode = ratingCode;
     point.GridIndex = *grid;
-    if (!LookupZip(state, point.PostalCode, flag)) {
-        throw Refusal("The " + std::string(pointName(flag)) + "'s code " + party.Zip +
-                          " is not in the tariff.",
-                      "Error");
-    }
-}
-
-PartyRecord party(Database& db, RecordKey key, const char* role, const std::string& number) {
-    auto found = LoadParty(db, key);
-    if (!found) {
-        throw Refusal(
-            "The " + std::string(role) + " of bill of lading " + number + " is not on file.",
-            "Error");
-    }
-    return *found;
+    if (!LookupZip(state, point.PostalCode, flag)) throw notInTariff;
 }
 
 std::vector<BillLineInput> billLines(Database& db, const BillRecord& bill) {
     std::vector<BillLineInput> lines;
     for (const BillLine& line : bill.Lines) {
         if (lines.size() == static_cast<std::size_t>(kLineSlots)) break;
-        const auto commodity = LoadCommodity(db, line.CommodityID);
-        if (!commodity) {
-            throw Refusal("A commodity of bill of lading " + bill.BLNumber + " is not on file.",
-                          "Error");
-        }
-        lines.push_back({line.Weight, commodity->Class});
+        lines.push_back({line.Weight, RequireCommodity(db, line.CommodityID, bill).Class});
     }
     return lines;
 }
@@ -154,22 +125,17 @@ bool RateBL(AppState& state, std::uint8_t mode, const std::string& billNumber,
     std::vector<BillLineInput> lines;
     try {
         Database& db = *state.db().dbTariff;
-        const auto bill = LoadBill(db, FindBLID(db, billNumber));
-        if (!bill) throw Refusal("Bill of lading " + billNumber + " is not on file.", "Error");
-        const PartyRecord shipper = party(db, bill->ShipperID, "shipper", bill->BLNumber);
-        const PartyRecord consignee = party(db, bill->ConsigneeID, "consignee", bill->BLNumber);
-        lines = billLines(db, *bill);
-        if (lines.empty()) {
-            throw Refusal("Bill of lading " + bill->BLNumber + " has no commodity lines.", "Error");
-        }
+        const BillRecord bill = RequireBill(db, billNumber);
+        const PartyRecord shipper = RequireParty(db, bill.ShipperID, "shipper", bill);
+        const PartyRecord consignee = RequireParty(db, bill.ConsigneeID, "consignee", bill);
+        lines = billLines(db, bill);
         // A stored bill never carries the main window's offshore answers.
         state.rating.Offshore = OffshoreState{};
         if (IsOffshoreZip(state, pointCode(consignee.Zip))) {
             const std::string place = offshorePlace(state.rating.Offshore.StateCode);
-            throw Refusal("Bill of lading " + bill->BLNumber + " goes to " + place +
-                              ". Shipments to Alaska, Hawaii and Puerto Rico are rated from the "
-                              "main window, which asks what their delivery needs.",
-                          "Error");
+            throw Refused("Bill of lading " + bill.BLNumber + " goes to " + place +
+                          ". Shipments to Alaska, Hawaii and Puerto Rico are rated from the "
+                          "main window, which asks what their delivery needs.");
         }
         setPoint(state, shipper, 0);
         setPoint(state, consignee, 1);
@@ -179,8 +145,7 @@ bool RateBL(AppState& state, std::uint8_t mode, const std::string& billNumber,
         dest.IsShipLoc = IsShipZip(state, dest.RatingCode, 1);
     } catch (const std::exception& e) {
         state.rating = before;
-        const auto* refusal = dynamic_cast<const Refusal*>(&e);
-        call.prompter.ShowMessage(e.what(), kStyleOk, refusal ? refusal->title : "Error");
+        call.prompter.ShowMessage(e.what(), kStyleOk, "Error");
         return false;
     }
 

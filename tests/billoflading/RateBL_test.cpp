@@ -182,12 +182,21 @@ TEST_F(RateBLTest, ALaneNobodyServesIsRefusedAndNothingRated) {
 }
 
 TEST_F(RateBLTest, RefusalsLeaveTheRatingStateAsItWas) {
+    // A consignee whose ZIP the tariff does not list.
+    Database& db = *bills.state().db().dbTariff;
+    SaveParty(db, PartyRecord{0, "Nowhere Inc", "1 Road", "Nowhere", "ZZ", "00000", 2}, false);
+    BillRecord unknown = *LoadBill(db, FindBLID(db, "1002"));
+    unknown.BLNumber = "1006";
+    unknown.ConsigneeID = 8;
+    SaveBill(db, unknown, false);
     const struct {
         const char* number;
         const char* text;
     } cases[] = {
         {"1004", "Bill of lading 1004 goes to Alaska."},  // needs the main window's questions
-        {"9999", "Bill of lading 9999 is not on file."},
+        {" 9999 ", "Bill of lading 9999 is not on file."},
+        {"", "No bill of lading is chosen."},
+        {"1006", "The consignee's code 00000 is not in the tariff."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
