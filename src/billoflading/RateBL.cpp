@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "billoflading/BLConfig.h"
 #include "billoflading/BillOnFile.h"
 #include "engine/AppState.h"
 #include "engine/Lanes.h"
@@ -137,6 +138,7 @@ bool RateBL(AppState& state, std::uint8_t mode, const std::string& billNumber,
                           ". Shipments to Alaska, Hawaii and Puerto Rico are rated from the "
                           "main window, which asks what their delivery needs.");
         }
+        state.rating.Offshore = OffshoreState{};
         setPoint(state, shipper, 0);
         setPoint(state, consignee, 1);
         ShipmentPoint& origin = state.rating.Origin;
@@ -174,7 +176,7 @@ bool RateBL(AppState& state, std::uint8_t mode, const std::string& billNumber,
         entries.classes[i] = i < lines.size() ? lines[i].cls : "";
     entries.destCityLabel = rc.Dest.CityText;
     if (state.billOfLading.PrintingBill && call.specialDiscount)
-        entries.everyBreakDiscount = GetConfigValue(state, "BL_Discount", "");
+        entries.everyBreakDiscount = GetConfigValue(state, kBLDiscount, "");
     // The orchestrator keeps the lines just set, as it does for a re-rating
     // of kept bill lines, and maps the bill's classes.
     state.billOfLading.KeepLines = true;
