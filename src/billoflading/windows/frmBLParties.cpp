@@ -14,6 +14,7 @@
 #include "billoflading/PartyRoles.h"
 #include "billoflading/PartyStore.h"
 #include "billoflading/windows/BillWindowLook.h"
+#include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/PostalCode.h"
 #include "engine/Prompter.h"
@@ -37,8 +38,7 @@ QCheckBox* placeCheck(QWidget* form, const char* name, const QString& text, int 
 
 frmBLParties::frmBLParties(AppState& state, DialogSeam& dialogs, QWidget* parent)
     : BillWindow(state, dialogs, parent) {
-    PrepareBillWindow(this, "frmBLParties", "Bill of Lading Parties Maintenance",
-                      state.paths.appDir);
+    PrepareBillWindow(this, "frmBLParties", "Bill of Lading Parties Maintenance", AppPath(state));
     buildControls();
     guarded([this] {
         m_state.billOfLading.Adding = false;
@@ -62,7 +62,7 @@ void frmBLParties::buildControls() {
     mlblDelete = PlaceBillCommand(this, "mlblDelete", "Delete", 24, 112);
     mlblDone = PlaceBillCommand(this, "mlblDone", "Done", 24, 136);
     PlaceLine(this, "Line1", 16, 168, 130);
-    PlaceBillPicture(this, m_state.paths.appDir, QRect(16, 180, 130, 70));
+    PlaceBillPicture(this, AppPath(m_state), QRect(16, 180, 130, 70));
     PlaceLine(this, "Line3", 160, 250, 400);
 
     PlaceHeading(this, "lblName", "Name", 170, 12);
