@@ -11,6 +11,7 @@
 
 #include "billoflading/BillStore.h"
 #include "billoflading/windows/BillWindowLook.h"
+#include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "engine/windows/LabelHover.h"
@@ -38,7 +39,7 @@ const char* const kLineHeadings[] = {"hdgLine_0", "hdgLine_1", "hdgLine_2", "hdg
 frmBL::frmBL(AppState& state, DialogSeam& dialogs, QWidget* parent)
     : BillWindow(state, dialogs, parent) {
     PrepareBillWindow(this, "frmBL", "Halvorn Freight Bill of Lading Management Utility ",
-                      state.paths.appDir);
+                      AppPath(state));
     buildControls();
     connectControls();
     guarded([this] { loadWindow(); });
@@ -63,7 +64,7 @@ void frmBL::buildControls() {
     mlblDelete = PlaceBillCommand(this, "mlblDelete", "Delete", 24, 276);
     mlblDone = PlaceBillCommand(this, "mlblDone", "Done", 24, 300);
     PlaceLine(this, "Line2", 16, 332, 130);
-    PlaceBillPicture(this, m_state.paths.appDir, QRect(16, 344, 130, 70));
+    PlaceBillPicture(this, AppPath(m_state), QRect(16, 344, 130, 70));
     PlaceLine(this, "Line3", 160, 244, 560);
 
     PlaceHeading(this, "hdgNumber", "Number", 170, 12);

@@ -79,7 +79,6 @@ private:
     BillEntry readEntry() const;
     void abandon(bool adding);
     void deleteShownBill();
-    bool hasBills();
     RecordKey m_shownKey = 0;
     QString m_typedNumber;  // the number as typed while adding
     BillPartyLists m_partyLists;

@@ -14,6 +14,7 @@
 #include "billoflading/PartyRoles.h"
 #include "billoflading/PartyStore.h"
 #include "billoflading/windows/BillWindowLook.h"
+#include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/PostalCode.h"
 #include "engine/Prompter.h"
@@ -37,8 +38,7 @@ QCheckBox* placeCheck(QWidget* form, const char* name, const QString& text, int 
 
 frmBLParties::frmBLParties(AppState& state, DialogSeam& dialogs, QWidget* parent)
     : BillWindow(state, dialogs, parent) {
-    PrepareBillWindow(this, "frmBLParties", "Bill of Lading Parties Maintenance",
-                      state.paths.appDir);
+    PrepareBillWindow(this, "frmBLParties", "Bill of Lading Parties Maintenance", AppPath(state));
     buildControls();
     guarded([this] {
         m_state.billOfLading.Adding = false;
@@ -62,20 +62,20 @@ void frmBLParties::buildControls() {
     mlblDelete = PlaceBillCommand(this, "mlblDelete", "Delete", 24, 112);
     mlblDone = PlaceBillCommand(this, "mlblDone", "Done", 24, 136);
     PlaceLine(this, "Line1", 16, 168, 130);
-    PlaceBillPicture(this, m_state.paths.appDir, QRect(16, 180, 130, 70));
-    PlaceLine(this, "Line3", 160, 250, 400);
+    PlaceBillPicture(this, AppPath(m_state), QRect(16, 180, 130, 70));
+    PlaceLine(this, "Line3", 160, 250, 420);
 
     PlaceHeading(this, "lblName", "Name", 170, 12);
-    cmbName = PlaceCombo(this, "cmbName", 170, 30, 380, true);
+    cmbName = PlaceCombo(this, "cmbName", 170, 30, 404, true);
     PlaceHeading(this, "lblAddress", "Address", 170, 62);
-    txtAddress = PlaceTextBox(this, "txtAddress", 170, 80, 380);
+    txtAddress = PlaceTextBox(this, "txtAddress", 170, 80, 404);
     PlaceHeading(this, "lblCity", "City", 170, 112);
-    txtCity = PlaceTextBox(this, "txtCity", 170, 130, 200);
-    PlaceHeading(this, "lblState1", "State/Province", 390, 112);
-    lblState = PlaceHeading(this, "lblState", "", 390, 134);
+    txtCity = PlaceTextBox(this, "txtCity", 170, 130, 170);
+    PlaceHeading(this, "lblState1", "State/Province", 352, 112);
+    lblState = PlaceHeading(this, "lblState", "", 352, 134);
     lblState->setMinimumWidth(60);
-    PlaceHeading(this, "lblZip", "ZIP/Postal Code", 460, 112);
-    txtZip = PlaceTextBox(this, "txtZip", 460, 130, 90, 10);
+    PlaceHeading(this, "lblZip", "ZIP/Postal Code", 474, 112);
+    txtZip = PlaceTextBox(this, "txtZip", 474, 130, 100, 10);
     PlaceHeading(this, "Label1", "This party can be a.... (check all that apply)", 170, 170);
     chkShipper = placeCheck(this, "chkShipper", "Shipper", 180, 196);
     chkConsignee = placeCheck(this, "chkConsignee", "Consignee", 290, 196);
@@ -83,7 +83,7 @@ void frmBLParties::buildControls() {
     setTabOrder(cmbName, txtAddress);
     setTabOrder(txtAddress, txtCity);
     setTabOrder(txtCity, txtZip);
-    setFixedSize(580, 264);
+    setFixedSize(600, 264);
 
     connect(mlblNew, &ClickableLabel::clicked, this, &frmBLParties::mlblNew_Click);
     connect(mlblEdit, &ClickableLabel::clicked, this, &frmBLParties::mlblEdit_Click);

@@ -44,10 +44,6 @@ void frmBL::FillBillNumberCombo() {
     SetComboList(cmbBillNbr, BillNumberList(db()));
 }
 
-bool frmBL::hasBills() {
-    return FirstBillKey(db()).has_value();
-}
-
 void frmBL::showFirstBillOrEmpty() {
     const auto first = FirstBillKey(db());
     ShowBL(first.value_or(0));
@@ -125,9 +121,11 @@ void frmBL::setViewingState() {
     for (ClickableLabel* label : {mlblBLParties, mlblCommodities, mlblConfig, mlblNew, mlblDone})
         label->setEnabled(true);
     mlblSave->setEnabled(false);
-    const bool bills = hasBills();
+    // The commands on the bill shown need one; a bill is shown whenever one
+    // is stored.
+    const bool shown = m_shownKey != 0;
     for (ClickableLabel* label : {mlblEdit, mlblDelete, mlblRate, mlblPrint})
-        label->setEnabled(bills);
+        label->setEnabled(shown);
 }
 
 // Adding or editing: every control enabled but the tools and the commands

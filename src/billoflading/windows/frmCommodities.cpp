@@ -11,6 +11,7 @@
 #include "billoflading/CommodityChecks.h"
 #include "billoflading/CommodityStore.h"
 #include "billoflading/windows/BillWindowLook.h"
+#include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "engine/windows/LabelHover.h"
@@ -28,7 +29,7 @@ constexpr int kWeightDigits = 5;
 
 frmCommodities::frmCommodities(AppState& state, DialogSeam& dialogs, QWidget* parent)
     : BillWindow(state, dialogs, parent) {
-    PrepareBillWindow(this, "frmCommodities", "Bill of Lading Commodities", state.paths.appDir);
+    PrepareBillWindow(this, "frmCommodities", "Bill of Lading Commodities", AppPath(state));
     buildControls();
     guarded([this] {
         fillNames();
@@ -49,7 +50,7 @@ void frmCommodities::buildControls() {
     mlblDelete = PlaceBillCommand(this, "mlblDelete", "Delete", 24, 112);
     mlblDone = PlaceBillCommand(this, "mlblDone", "Done", 24, 136);
     PlaceLine(this, "Line1", 16, 168, 150);
-    PlaceBillPicture(this, m_state.paths.appDir, QRect(16, 180, 130, 60));
+    PlaceBillPicture(this, AppPath(m_state), QRect(16, 180, 130, 60));
     PlaceLine(this, "Line3", 180, 230, 380);
 
     PlaceHeading(this, "lblName", "Description", 190, 12);

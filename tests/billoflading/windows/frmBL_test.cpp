@@ -45,6 +45,7 @@ private slots:
     void numberOfAViewedBillCannotBeTyped();
     void pickingABillWhileAddingIsRefused();
     void editThenAbandonNoKeepsTheChangesYesRestores();
+    void abandonedNewBillShowsTheFirstBillAgain();
     void deleteAsksAndTheLastBillLeavesAnEmptyWindow();
     void editedBillKeepsExactlyItsFilledLines();
     void lineWeightPastTheLimitIsRefused();
@@ -281,6 +282,29 @@ void frmBLTest::editThenAbandonNoKeepsTheChangesYesRestores() {
     QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
     QVERIFY(!Enabled(*w, "txtPONbr"));
     QCOMPARE(LoadBill(f.db(), 1)->PONbr, std::string(""));
+}
+
+void frmBLTest::abandonedNewBillShowsTheFirstBillAgain() {
+    BillWindowFixture f;
+    f.storeBill("900");
+    f.storeBill("901");
+    auto w = f.open<frmBL>();
+    Pick(*w, "cmbBillNbr", "901");
+    typeGoodBill(*w, "1001");
+    f.dialogs.expectKey('N');
+    Click(*w, "mlblDelete");
+    QCOMPARE(f.dialogs.shown.back().text,
+             QString("Are you sure you want to cancel adding this record?"));
+    QVERIFY(f.state().billOfLading.Adding);
+    QCOMPARE(Text(*w, "cmbBillNbr"), QString("1001"));
+    QCOMPARE(Focused(*w), QString("cmbBillNbr"));
+    f.dialogs.expectKey('Y');
+    Click(*w, "mlblDelete");
+    QVERIFY(!f.state().billOfLading.Adding);
+    QCOMPARE(Text(*w, "cmbBillNbr"), QString("900"));  // the first bill in key order
+    QCOMPARE(Text(*w, "txtProNumber"), QString(""));
+    QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
+    QCOMPARE(FindBLID(f.db(), "1001"), RecordKey(0));
 }
 
 void frmBLTest::deleteAsksAndTheLastBillLeavesAnEmptyWindow() {
