@@ -2,6 +2,7 @@
 // Flags of the message window, the main window, the quote and the bill of
 // lading that other code reads or sets.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,7 +51,10 @@ struct BillOfLadingState {
     bool KeepLines = false;  // the next re-rating keeps the bill's lines
     bool Adding = false;
     bool Editing = false;
-    bool Printing = false;
+    bool PrintingBill = false;  // the Print command runs (the special discount may apply)
+    // The lines of the bill being printed, six texts each: quantity, hazard
+    // mark, description, NMFC number, class, weight.
+    std::array<std::array<std::string, 6>, 6> PrintLines{};
 };
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 // asked for a C.O.D. amount or shown a message while the quote is built.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/Prompter.h"
@@ -23,6 +24,9 @@ struct ShipmentEntries {
     bool hawaiiBargeService = false;       // chkHawaiiBargeService
     bool hawaiiWillCall = false;           // chkHawaiiWillCall
     std::string destCityLabel;             // lblDestCityState
+    // A bill printed with its rates at the special bill discount: the
+    // discount every break is rated at, in place of the loaded ones.
+    std::optional<std::string> everyBreakDiscount;
 };
 
 // The C.O.D. amount dialog; the quote window answers it with frmCOD.

@@ -65,6 +65,9 @@ void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& pr
     rc.Totals.FloorApplied = false;
     LoadShipmentDiscounts(state);
     rc.Totals.RunningCharge = 0;
+    if (entries.everyBreakDiscount) {
+        for (int i = 0; i <= 10; ++i) rc.Breaks[i].DiscountPercent = *entries.everyBreakDiscount;
+    }
     ComputeLinehaul(state, 0);
 
     QuoteContext q{state, sheet, entries, prompter, cod};

@@ -1,11 +1,13 @@
 #include "platform/widgets/DialogSeam.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace tw {
 
@@ -54,6 +56,10 @@ QString DialogSeam::openFileName(QWidget* parent, const QString& title, const QS
     dialog.selectFile(startPath);
     if (exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+bool DialogSeam::openDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace tw

@@ -37,6 +37,9 @@ public:
     // cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& startPath,
                                  const QString& filter);
+    // Opens a document (a printed bill) in the desktop's viewer; false when
+    // no viewer could be started for it.
+    virtual bool openDocument(const QString& path);
 };
 
 }  // namespace tw

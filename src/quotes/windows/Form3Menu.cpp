@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "billoflading/windows/frmBL.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
@@ -159,6 +160,11 @@ void Form3::connectMenuLabels() {
         if (!done) return Form_Activate();
         m_state.mainWindow.ChildWindowOpen = true;
         close();
+    });
+    connect(m_ui->lblBOL, &ClickableLabel::clicked, this, [this] {
+        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+        frmBL window(m_state, m_dialogs, this);
+        openMenuWindow(window);
     });
 }
 

@@ -49,12 +49,20 @@ public:
                          const QString& filter) override;
     std::deque<bool> questionAnswers;
     std::deque<QString> fileAnswers;
+    // Documents are not opened: their paths are kept, and the answer is
+    // openDocumentsSucceed.
+    bool openDocument(const QString& path) override {
+        openedDocuments.push_back(path);
+        return openDocumentsSucceed;
+    }
 
     std::vector<ShownWindow> shown;
     std::vector<ShownWindow> systemMessages;
     int beeps = 0;
     QString printPdfPath;
     int printerDialogs = 0;
+    std::vector<QString> openedDocuments;
+    bool openDocumentsSucceed = true;
     int unexpected = 0;  // windows with no action, or left open by their action
     std::size_t pending() const { return m_actions.size(); }
 

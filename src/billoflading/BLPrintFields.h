@@ -1,0 +1,46 @@
+#pragma once
+// What a printed bill of lading shows in each field of its form: the bill's
+// header, its three parties and its instructions, and five commodity lines
+// from the line table.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "billoflading/BillRecords.h"
+
+namespace tw {
+
+inline constexpr int kPrintLineRows = 6;  // rows 0-5; the form shows 0-4
+inline constexpr int kPrintLineColumns =
+    6;  // quantity, hazard mark, description, NMFC, class, weight
+inline constexpr int kFormLines = 5;
+using PrintLineRow = std::array<std::string, kPrintLineColumns>;
+// BillOfLadingState.PrintLines.
+using PrintLineTable = std::array<PrintLineRow, kPrintLineRows>;
+
+// A row of the line table: the line's quantity, "X" for a hazardous
+// commodity (else one blank), the commodity's description, NMFC number and
+// class, and the line's total weight.
+PrintLineRow MakePrintLineRow(const BillLine& line, const CommodityRecord& commodity);
+
+// "City, ST  ZIP": the city without the blanks around it, a comma and a
+// blank, the state, two blanks, the ZIP or postal code.
+std::string CityStateZip(const PartyRecord& party);
+
+struct FormField {
+    std::string name;
+    std::string value;
+};
+
+// The fields to set, in the order they are set: "Date", "SN#", "ProNumber",
+// "PO#", the shipper's and consignee's name, address and city line, the
+// bill-to party's only when the bill has one, "SpecialInstructions" only when
+// the bill has a notes row, then for lines 1 to 5 "Units", "HazMat",
+// "Description<n>-1", "NMFC", "Class" and "Weight" from rows 0 to 4 (a line
+// the bill lacks gets empty texts).
+std::vector<FormField> BillFormFields(const BillRecord& bill, const PartyRecord& shipper,
+                                      const PartyRecord& consignee, const PartyRecord* billTo,
+                                      const PrintLineTable& lines);
+
+}  // namespace tw

@@ -1,0 +1,17 @@
+#pragma once
+// Why a window's entries may not be saved: the message and title to show,
+// which kind of box shows it and the control that takes the focus.
+
+#include <string>
+
+namespace tw {
+
+struct EntryRefusal {
+    std::string message;  // lines joined by "\r"
+    std::string title;
+    std::string focus;  // the object name of the control to focus
+    // The system's message box instead of the program's own message window.
+    bool systemBox = false;
+};
+
+}  // namespace tw

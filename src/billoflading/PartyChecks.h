@@ -1,0 +1,34 @@
+#pragma once
+// The checks of a party before it is stored and the ZIP or postal code
+// check, on the texts of the parties window.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "billoflading/EntryRefusal.h"
+
+namespace tw {
+
+class Database;
+
+struct PartyEntry {
+    std::string name, address, city, zip;
+    bool shipper = false, consignee = false, billTo = false;
+};
+
+// The state or province of a US ZIP (us_cities) or Canadian postal code
+// (can_rural by the whole code, else can_cities by its first four
+// characters); none when the code is in neither. The code is read in its
+// stored form (CanonicalPostalCode), so "k1a 0b1" finds K1A0B1.
+std::optional<std::string> LookupPartyZip(Database& db, std::string_view typed);
+
+// The refusal of a code that LookupPartyZip does not find.
+EntryRefusal PartyZipRefusal();
+
+// The first check the party fails: name, address, city, a role, and then
+// the ZIP or postal code again (a code typed into the box and never left
+// would otherwise be stored unchecked). None when it may be stored.
+std::optional<EntryRefusal> ValidateParty(Database& db, const PartyEntry& entry);
+
+}  // namespace tw

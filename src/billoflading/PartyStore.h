@@ -1,0 +1,34 @@
+#pragma once
+// The parties a bill can name (BL parties): lookup by name, the next key,
+// reading, saving and deleting one party by its key.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "billoflading/BillRecords.h"
+
+namespace tw {
+
+class Database;
+
+// The key of the first party in key order whose name, blanks around it
+// aside, equals the text, blanks aside (letter case counts); 0 when none.
+RecordKey FindPartyID(Database& db, const std::string& name);
+
+// The highest Party ID plus 1, or 1 for an empty table.
+RecordKey NextPartyID(Database& db);
+
+std::optional<PartyRecord> LoadParty(Database& db, RecordKey key);
+
+// Every party in key order.
+std::vector<PartyRecord> PartiesInKeyOrder(Database& db);
+
+// Adds the party under NextPartyID (isEdit false) or rewrites the row of
+// party.PartyID (isEdit true); returns the key. Throws DbError when the
+// edited party is no longer on file.
+RecordKey SaveParty(Database& db, const PartyRecord& party, bool isEdit);
+
+void DeleteParty(Database& db, RecordKey key);
+
+}  // namespace tw

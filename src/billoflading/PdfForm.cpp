@@ -1,0 +1,206 @@
+#include "billoflading/PdfForm.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
+#include <qpdf/QPDFFormFieldObjectHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "platform/numtext/NumText.h"
+
+namespace fs = std::filesystem;
+
+namespace tw {
+
+namespace {
+
+constexpr int kReadOnlyFlag = 1;  // bit 1 of a field's /Ff
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+std::string pdfString(const std::string& utf8) {
+    std::string out = "(";
+    for (char c : QUtil::utf8_to_win_ansi(utf8, '?')) {
+        if (c == '(' || c == ')' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + ")";
+}
+
+// The font name and size of a field's default appearance ("/Helv 9 Tf 0 g");
+// an automatic size (0) is drawn at 9 points.
+std::pair<std::string, double> daFont(const std::string& da) {
+    std::istringstream in(da);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;) tokens.push_back(token);
+    for (std::size_t i = 2; i < tokens.size(); ++i) {
+        if (tokens[i] != "Tf") continue;
+        const double size = LeadingNumber(tokens[i - 1]);
+        return {tokens[i - 2], size > 0 ? size : 9.0};
+    }
+    return {"/Helv", 9.0};
+}
+
+// The library draws a value on one line; a value with line breaks (the
+// instructions) is drawn one line under the other from the top of the box.
+void drawLines(QPDF& pdf, QPDFAnnotationObjectHelper& widget, const std::string& da,
+               const std::vector<std::string>& lines) {
+    QPDFObjectHandle stream = widget.getAppearanceStream("/N");
+    if (!stream.isStream()) return;
+    QPDFObjectHandle box = stream.getDict().getKey("/BBox");
+    if (!box.isArray() || box.getArrayNItems() != 4) return;
+    const double height =
+        box.getArrayItem(3).getNumericValue() - box.getArrayItem(1).getNumericValue();
+    const auto [font, size] = daFont(da);
+    auto number = [](double value) { return FormatFixed(value, "#0.00"); };
+    std::ostringstream content;
+    content << "/Tx BMC\nq\nBT\n"
+            << font << ' ' << number(size) << " Tf 0 g\n"
+            << "2 " << number(height - 2 - size) << " Td\n"
+            << number(size * 1.15) << " TL\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) content << "T*\n";
+        content << pdfString(lines[i]) << " Tj\n";
+    }
+    content << "ET\nQ\nEMC\n";
+    // A new stream: the library draws its own value into the one it made
+    // when that is written.
+    QPDFObjectHandle drawn = QPDFObjectHandle::newStream(&pdf, content.str());
+    QPDFObjectHandle dict = stream.getDict().shallowCopy();
+    dict.removeKey("/Filter");
+    dict.removeKey("/DecodeParms");
+    dict.removeKey("/Length");
+    drawn.replaceDict(dict);
+    widget.getObjectHandle().getKey("/AP").replaceKey("/N", drawn);
+}
+
+void readTemplate(QPDF& pdf, const std::string& path) {
+    pdf.setSuppressWarnings(true);
+    if (!fs::is_regular_file(path)) throw PdfFormError("The form " + path + " is missing.");
+    try {
+        pdf.processFile(path.c_str());
+    } catch (const std::exception& e) {
+        throw PdfFormError("The form " + path + " cannot be read: " + e.what());
+    }
+}
+
+// Drops every page after the first, with the fields that only they showed.
+void keepFirstPage(QPDF& pdf) {
+    QPDFPageDocumentHelper pages(pdf);
+    std::vector<QPDFPageObjectHelper> all = pages.getAllPages();
+    if (all.size() < 2) return;
+    QPDFAcroFormDocumentHelper form(pdf);
+    std::set<QPDFObjGen> dropped;
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        for (auto& widget : form.getWidgetAnnotationsForPage(all[i]))
+            dropped.insert(form.getFieldForAnnotation(widget).getObjectHandle().getObjGen());
+        pages.removePage(all[i]);
+    }
+    for (auto& widget : form.getWidgetAnnotationsForPage(all[0]))
+        dropped.erase(form.getFieldForAnnotation(widget).getObjectHandle().getObjGen());
+    if (!dropped.empty()) form.removeFormFields(dropped);
+}
+
+// Writes under a temporary name beside the output, then renames it over the
+// output, so the output is either the old file or the whole new one.
+void writeWhole(QPDF& pdf, const std::string& outputPath) {
+    const fs::path output(outputPath);
+    fs::path partial = output;
+    partial += ".partial";
+    std::error_code ignored;
+    try {
+        QPDFWriter writer(pdf, partial.c_str());
+        writer.forcePDFVersion("1.3");
+        writer.write();
+    } catch (const std::exception& e) {
+        fs::remove(partial, ignored);
+        throw PdfFormError("The file " + outputPath + " cannot be written: " + e.what());
+    }
+    std::error_code error;
+    fs::rename(partial, output, error);
+    if (error) {
+        fs::remove(partial, ignored);
+        throw PdfFormError("The file " + outputPath + " cannot be written: " + error.message());
+    }
+}
+
+}  // namespace
+
+struct PdfForm::Impl {
+    QPDF pdf;
+    std::map<std::string, std::string> values;  // field name -> value set
+};
+
+PdfForm::PdfForm(const std::string& templatePath) : m_impl(std::make_unique<Impl>()) {
+    readTemplate(m_impl->pdf, templatePath);
+}
+
+PdfForm::~PdfForm() = default;
+
+void PdfForm::setField(const std::string& name, const std::string& value) {
+    QPDFAcroFormDocumentHelper form(m_impl->pdf);
+    for (QPDFFormFieldObjectHelper& field : form.getFormFields()) {
+        if (field.getFullyQualifiedName() != name) continue;
+        field.setV(value);
+        QPDFObjectHandle dict = field.getObjectHandle();
+        dict.replaceKey("/Ff", QPDFObjectHandle::newInteger(field.getFlags() | kReadOnlyFlag));
+        m_impl->values[name] = value;
+        return;
+    }
+    throw PdfFormError("The form has no field " + name + ".");
+}
+
+void PdfForm::writeFirstPage(const std::string& outputPath) {
+    QPDF& pdf = m_impl->pdf;
+    try {
+        keepFirstPage(pdf);
+        QPDFAcroFormDocumentHelper form(pdf);
+        form.generateAppearancesIfNeeded();
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+            for (QPDFAnnotationObjectHelper& widget : form.getWidgetAnnotationsForPage(page)) {
+                QPDFFormFieldObjectHelper field = form.getFieldForAnnotation(widget);
+                auto value = m_impl->values.find(field.getFullyQualifiedName());
+                if (value == m_impl->values.end()) continue;
+                const std::vector<std::string> lines = splitLines(value->second);
+                if (lines.size() > 1) drawLines(pdf, widget, field.getDefaultAppearance(), lines);
+            }
+        }
+    } catch (const PdfFormError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw PdfFormError("The form for " + outputPath + " cannot be filled: " + e.what());
+    }
+    writeWhole(pdf, outputPath);
+}
+
+void CopyFirstPage(const std::string& templatePath, const std::string& outputPath) {
+    QPDF pdf;
+    readTemplate(pdf, templatePath);
+    try {
+        keepFirstPage(pdf);
+    } catch (const std::exception& e) {
+        throw PdfFormError("The form " + templatePath + " cannot be copied: " + e.what());
+    }
+    writeWhole(pdf, outputPath);
+}
+
+}  // namespace tw

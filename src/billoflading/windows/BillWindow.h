@@ -1,0 +1,53 @@
+#pragma once
+// The frame the bill, parties and commodities windows share: no close box
+// and no Esc (Done is the way out, and only while Done is enabled), Enter
+// does what Done does, the pointer over the window unlights the label
+// buttons, and a command's database or data fault is an "Error" message.
+
+#include <QDialog>
+#include <functional>
+
+namespace tw {
+
+struct AppState;
+class ClickableLabel;
+class Database;
+class DialogSeam;
+
+class BillWindow : public QDialog {
+    Q_OBJECT
+public:
+    BillWindow(AppState& state, DialogSeam& dialogs, QWidget* parent);
+    ~BillWindow() override;
+
+    // Closes the window (Done).
+    void mlblDone_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}
+
+    // Silences every control's signals: called first by each window's
+    // destructor, as a box losing the focus while the window is taken down
+    // would otherwise run a handler on members already gone.
+    void silenceControls();
+    // Set once the Done label exists.
+    void setDoneLabel(ClickableLabel* done) { m_done = done; }
+    // Runs a command; a fault ends it with an "Error" message.
+    void guarded(const std::function<void()>& command);
+    // Whether a key typed into a name box while viewing is refused: every
+    // character but Backspace and Enter.
+    static bool isRefusedNameKey(const QKeyEvent* event);
+    Database& db();
+
+    AppState& m_state;
+    DialogSeam& m_dialogs;
+
+private:
+    ClickableLabel* m_done = nullptr;
+    bool m_closing = false;
+};
+
+}  // namespace tw

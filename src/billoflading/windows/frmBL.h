@@ -1,0 +1,111 @@
+#pragma once
+// The bill-of-lading window: the stored bills by number, one bill shown at
+// a time, created, edited and deleted here after the checks of ValidateBL;
+// its Tools open the parties, commodities and print settings windows.
+// Three modes: viewing, adding (BillOfLadingState.Adding) and editing
+// (BillOfLadingState.Editing). Its files: frmBL.cpp (controls, load, keys),
+// frmBLShow.cpp (showing a bill, the modes' states), frmBLCommands.cpp
+// (New, Edit, Save, Delete/Abandon, Tools, line weight) and
+// frmBLRatePrint.cpp (Rate, Print, Config).
+
+#include <array>
+#include <string>
+
+#include "billoflading/BLConfig.h"
+#include "billoflading/BillChecks.h"
+#include "billoflading/BillLists.h"
+#include "billoflading/BillRecords.h"
+#include "billoflading/windows/BillWindow.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tw {
+
+struct AppState;
+class ClickableLabel;
+class Database;
+class DialogSeam;
+
+class frmBL : public BillWindow {
+    Q_OBJECT
+public:
+    frmBL(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
+    ~frmBL() override;
+
+    // Shows the stored bill with the key in the viewing state; key 0 (or a
+    // bill no longer on file) shows the empty window.
+    void ShowBL(RecordKey key);
+    void ClearBLForm();
+    void FillPartyCombos();
+    void FillCommodityCombos();
+    void FillBillNumberCombo();
+
+    // The key of the bill shown; 0 when none.
+    RecordKey shownKey() const { return m_shownKey; }
+
+    // The number of the bill shown, set whenever a bill is shown.
+    std::string strBillNbr;
+    // The print settings as the Print command or the settings window last
+    // read or set them.
+    BLPrintSwitches printSwitches;
+
+    // The commands, as the label clicks run them.
+    void mlblNew_Click();
+    void mlblEdit_Click();
+    void mlblSave_Click();
+    void mlblDelete_Click();
+    void mlblBLParties_Click();
+    void mlblCommodities_Click();
+    void mlblRate_Click();
+    void mlblPrint_Click();
+    void mlblConfig_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void loadWindow();
+    void setViewingState();
+    void setEntryState(bool editing);
+    void showFirstBillOrEmpty();
+    void LoadBLLines(const BillRecord& bill, bool& missing);
+    void cmbBillNbr_Click();
+    bool cmbBillNbr_KeyPress(QKeyEvent* event);
+    void txtQuantity_LostFocus(int line);
+    BillEntry readEntry() const;
+    void abandon(bool adding);
+    void deleteShownBill();
+    RecordKey m_shownKey = 0;
+    QString m_typedNumber;  // the number as typed while adding
+    BillPartyLists m_partyLists;
+    std::vector<std::string> m_itemList;
+    bool m_inLineWeight = false;
+
+    QComboBox* cmbBillNbr = nullptr;
+    QLineEdit* txtDate = nullptr;
+    QLineEdit* txtProNumber = nullptr;
+    QLineEdit* txtPONbr = nullptr;
+    QComboBox* cmbShipper = nullptr;
+    QComboBox* cmbConsignee = nullptr;
+    QComboBox* cmbBillTo = nullptr;
+    QPlainTextEdit* txtInstructions = nullptr;
+    std::array<QComboBox*, kBillLines> cmbItem{};
+    std::array<QLineEdit*, kBillLines> txtQuantity{};
+    std::array<QLineEdit*, kBillLines> txtweight{};
+    ClickableLabel* mlblBLParties = nullptr;
+    ClickableLabel* mlblCommodities = nullptr;
+    ClickableLabel* mlblConfig = nullptr;
+    ClickableLabel* mlblRate = nullptr;
+    ClickableLabel* mlblPrint = nullptr;
+    ClickableLabel* mlblNew = nullptr;
+    ClickableLabel* mlblEdit = nullptr;
+    ClickableLabel* mlblSave = nullptr;
+    ClickableLabel* mlblDelete = nullptr;
+    ClickableLabel* mlblDone = nullptr;
+};
+
+}  // namespace tw

@@ -1,0 +1,313 @@
+#include "billoflading/windows/frmBLParties.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "billoflading/BillLists.h"
+#include "billoflading/BillUsage.h"
+#include "billoflading/PartyChecks.h"
+#include "billoflading/PartyRoles.h"
+#include "billoflading/PartyStore.h"
+#include "billoflading/windows/BillWindowLook.h"
+#include "engine/AppPaths.h"
+#include "engine/AppState.h"
+#include "engine/PostalCode.h"
+#include "engine/Prompter.h"
+#include "engine/windows/LabelHover.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/DialogSeam.h"
+
+namespace tw {
+
+namespace {
+
+QCheckBox* placeCheck(QWidget* form, const char* name, const QString& text, int x, int y) {
+    auto* box = new QCheckBox(text, form);
+    box->setObjectName(name);
+    box->move(x, y);
+    box->adjustSize();
+    return box;
+}
+
+}  // namespace
+
+frmBLParties::frmBLParties(AppState& state, DialogSeam& dialogs, QWidget* parent)
+    : BillWindow(state, dialogs, parent) {
+    PrepareBillWindow(this, "frmBLParties", "Bill of Lading Parties Maintenance", AppPath(state));
+    buildControls();
+    guarded([this] {
+        m_state.billOfLading.Adding = false;
+        m_state.billOfLading.Editing = false;
+        fillNames();
+        if (cmbName->count() > 0) cmbName->setEditText(cmbName->itemText(0));
+        setViewingState();
+        ShowParty();
+    });
+}
+
+frmBLParties::~frmBLParties() {
+    silenceControls();
+}
+
+void frmBLParties::buildControls() {
+    PlaceHeading(this, "mlblFunctions", "Functions", 16, 16);
+    mlblNew = PlaceBillCommand(this, "mlblNew", "New party", 24, 40);
+    mlblEdit = PlaceBillCommand(this, "mlblEdit", "Edit", 24, 64);
+    mlblSave = PlaceBillCommand(this, "mlblSave", "Save", 24, 88);
+    mlblDelete = PlaceBillCommand(this, "mlblDelete", "Delete", 24, 112);
+    mlblDone = PlaceBillCommand(this, "mlblDone", "Done", 24, 136);
+    PlaceLine(this, "Line1", 16, 168, 130);
+    PlaceBillPicture(this, AppPath(m_state), QRect(16, 180, 130, 70));
+    PlaceLine(this, "Line3", 160, 250, 420);
+
+    PlaceHeading(this, "lblName", "Name", 170, 12);
+    cmbName = PlaceCombo(this, "cmbName", 170, 30, 404, true);
+    PlaceHeading(this, "lblAddress", "Address", 170, 62);
+    txtAddress = PlaceTextBox(this, "txtAddress", 170, 80, 404);
+    PlaceHeading(this, "lblCity", "City", 170, 112);
+    txtCity = PlaceTextBox(this, "txtCity", 170, 130, 170);
+    PlaceHeading(this, "lblState1", "State/Province", 352, 112);
+    lblState = PlaceHeading(this, "lblState", "", 352, 134);
+    lblState->setMinimumWidth(60);
+    PlaceHeading(this, "lblZip", "ZIP/Postal Code", 474, 112);
+    txtZip = PlaceTextBox(this, "txtZip", 474, 130, 100, 10);
+    PlaceHeading(this, "Label1", "This party can be a.... (check all that apply)", 170, 170);
+    chkShipper = placeCheck(this, "chkShipper", "Shipper", 180, 196);
+    chkConsignee = placeCheck(this, "chkConsignee", "Consignee", 290, 196);
+    chkBillTo = placeCheck(this, "chkBillTo", "Bill To", 420, 196);
+    setTabOrder(cmbName, txtAddress);
+    setTabOrder(txtAddress, txtCity);
+    setTabOrder(txtCity, txtZip);
+    setFixedSize(600, 264);
+
+    connect(mlblNew, &ClickableLabel::clicked, this, &frmBLParties::mlblNew_Click);
+    connect(mlblEdit, &ClickableLabel::clicked, this, &frmBLParties::mlblEdit_Click);
+    connect(mlblSave, &ClickableLabel::clicked, this, &frmBLParties::mlblSave_Click);
+    connect(mlblDelete, &ClickableLabel::clicked, this, &frmBLParties::mlblDelete_Click);
+    connect(mlblDone, &ClickableLabel::clicked, this, &frmBLParties::mlblDone_Click);
+    setDoneLabel(mlblDone);
+    connect(cmbName, &QComboBox::activated, this, &frmBLParties::cmbName_Click);
+    connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_typedName = text; });
+    connect(chkShipper, &QCheckBox::toggled, this, [this](bool on) { boolShipper = on; });
+    connect(chkConsignee, &QCheckBox::toggled, this, [this](bool on) { boolConsignee = on; });
+    connect(chkBillTo, &QCheckBox::toggled, this, [this](bool on) { boolBillTo = on; });
+    cmbName->lineEdit()->installEventFilter(this);
+    txtZip->installEventFilter(this);
+}
+
+void frmBLParties::fillNames() {
+    SetComboList(cmbName, PartyNameList(db()));
+}
+
+void frmBLParties::ClearPartyForm() {
+    txtAddress->clear();
+    txtCity->clear();
+    txtZip->clear();
+    lblState->clear();
+    chkShipper->setChecked(false);
+    chkConsignee->setChecked(false);
+    chkBillTo->setChecked(false);
+}
+
+void frmBLParties::ShowParty() {
+    ClearPartyForm();
+    m_shownKey = 0;
+    const bool parties = cmbName->count() > 0;
+    if (parties) {
+        if (boolAdding) cmbName->setEditText(cmbName->itemText(0));
+        m_shownKey = FindPartyID(db(), fromQ(cmbName->currentText()));
+        if (const auto party = LoadParty(db(), m_shownKey)) {
+            txtAddress->setText(toQ(party->Address));
+            txtCity->setText(toQ(party->City));
+            txtZip->setText(toQ(party->Zip));
+            lblState->setText(toQ(party->State));
+            chkShipper->setChecked(HasShipperRole(party->Role));
+            chkConsignee->setChecked(HasConsigneeRole(party->Role));
+            chkBillTo->setChecked(HasBillToRole(party->Role));
+        } else {
+            m_shownKey = 0;
+        }
+    }
+    m_typedName = cmbName->currentText();
+    mlblEdit->setEnabled(m_shownKey != 0);
+    mlblDelete->setEnabled(m_shownKey != 0);
+    EnableByPrefix(this, {"chk"}, false);
+    mlblNew->setEnabled(true);
+    mlblDone->setEnabled(true);
+    mlblSave->setEnabled(false);
+    cmbName->setEnabled(true);
+}
+
+void frmBLParties::setEntryState() {
+    EnableByPrefix(this, {"cmb", "txt", "chk"}, true);
+    mlblEdit->setEnabled(false);
+    mlblNew->setEnabled(false);
+    mlblDone->setEnabled(false);
+    mlblDelete->setText("Abandon");
+    mlblDelete->setEnabled(true);
+    mlblSave->setEnabled(true);
+}
+
+void frmBLParties::setViewingState() {
+    mlblDelete->setText("Delete");
+    EnableByPrefix(this, {"txt", "chk"}, false);
+}
+
+void frmBLParties::mlblNew_Click() {
+    boolAdding = true;
+    setEntryState();
+    ClearPartyForm();
+    cmbName->setEditText(QString());
+    m_typedName.clear();
+    cmbName->setFocus();
+}
+
+void frmBLParties::mlblEdit_Click() {
+    boolEditing = true;
+    setEntryState();
+}
+
+void frmBLParties::mlblSave_Click() {
+    guarded([this] {
+        PartyEntry entry{fromQ(cmbName->currentText()),
+                         fromQ(txtAddress->text()),
+                         fromQ(txtCity->text()),
+                         fromQ(txtZip->text()),
+                         boolShipper,
+                         boolConsignee,
+                         boolBillTo};
+        if (const auto refusal = ValidateParty(db(), entry)) {
+            ShowRefusal(m_state, m_dialogs, this, *refusal);
+            return;
+        }
+        const bool editing = !boolAdding;
+        PartyRecord party{editing ? m_shownKey : 0,
+                          entry.name,
+                          entry.address,
+                          entry.city,
+                          LookupPartyZip(db(), entry.zip).value_or(std::string()),
+                          CanonicalPostalCode(entry.zip),
+                          RoleOf(boolShipper, boolConsignee, boolBillTo)};
+        SaveParty(db(), party, editing);
+        fillNames();
+        cmbName->setEditText(toQ(party.Name));
+        setViewingState();
+        ShowParty();
+        cmbName->setFocus();
+        boolAdding = false;
+        boolEditing = false;
+    });
+}
+
+void frmBLParties::mlblDelete_Click() {
+    guarded([this] {
+        if (boolAdding) {
+            abandon(true);
+        } else if (boolEditing) {
+            abandon(false);
+        } else {
+            deleteShownParty();
+        }
+    });
+}
+
+void frmBLParties::abandon(bool adding) {
+    const char* what = adding ? "adding this record?" : "editing this record?";
+    if (!Message(m_state, m_dialogs, this, std::string("Are you sure you want to cancel ") + what,
+                 kStyleYesNo, "Confirm Abandon"))
+        return;
+    boolEditing = false;
+    setViewingState();
+    // The party being edited is shown again under its stored name, also when
+    // the name was changed in the box.
+    if (!adding) {
+        if (const auto party = LoadParty(db(), m_shownKey)) cmbName->setEditText(toQ(party->Name));
+    }
+    ShowParty();
+    cmbName->setFocus();
+    boolAdding = false;
+}
+
+void frmBLParties::deleteShownParty() {
+    QMessageBox question(QMessageBox::Question, "Confirm Delete",
+                         "Are you sure you want to delete\nthis Bill of Lading party?",
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName("ConfirmDeleteParty");
+    question.setDefaultButton(QMessageBox::No);
+    if (m_dialogs.exec(question) != QMessageBox::Yes) return;
+    setCursor(Qt::WaitCursor);
+    const BillUsage usage = BillsUsingParty(db(), m_shownKey);
+    if (usage.inUse()) {
+        SystemBox(m_dialogs, this, "Database error",
+                  fromQ(cmbName->currentText()) +
+                      "\ris listed as a party to one or\rmore B/Ls that are still on file.\r\r" +
+                      usage.text + "\r\rCan not delete this party.");
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    DeleteParty(db(), m_shownKey);
+    setViewingState();
+    fillNames();
+    cmbName->setEditText(cmbName->count() > 0 ? cmbName->itemText(0) : QString());
+    ShowParty();
+    cmbName->setFocus();
+    setCursor(Qt::ArrowCursor);
+}
+
+// Choosing a name from the list; refused while a party is added or edited,
+// so that the mode is ended by Save or Abandon only.
+void frmBLParties::cmbName_Click() {
+    guarded([this] {
+        if (boolAdding || boolEditing) {
+            // Leaving the box with a typed text that matches an entry also
+            // activates it; only a real pick changes the text.
+            if (cmbName->currentText() == m_typedName) return;
+            cmbName->setEditText(m_typedName);
+            Message(m_state, m_dialogs, this, kFinishFirst, kStyleOk, "Error");
+            return;
+        }
+        ShowParty();
+        cmbName->setFocus();
+    });
+}
+
+// The ZIP or postal code is brought to its stored form and looked up; an
+// unknown or empty code is refused and the focus goes back to the box.
+void frmBLParties::txtZip_LostFocus() {
+    if (m_checkingZip) return;
+    m_checkingZip = true;
+    txtZip->setText(toQ(CanonicalPostalCode(fromQ(txtZip->text()))));
+    if (const auto state = LookupPartyZip(db(), fromQ(txtZip->text()))) {
+        lblState->setText(toQ(*state));
+    } else {
+        ShowRefusal(m_state, m_dialogs, this, PartyZipRefusal());
+    }
+    m_checkingZip = false;
+}
+
+bool frmBLParties::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmbName->lineEdit() && event->type() == QEvent::KeyPress && !boolAdding &&
+        !boolEditing && isRefusedNameKey(static_cast<QKeyEvent*>(event))) {
+        SystemBox(m_dialogs, this, "Error",
+                  "Click the New or Edit button\r(as applicable) before trying\rto enter a B/L "
+                  "party name.");
+        return true;
+    }
+    if (watched == txtZip && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !m_checkingZip)
+            QTimer::singleShot(0, this, [this] { guarded([this] { txtZip_LostFocus(); }); });
+    }
+    if (watched == txtZip && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtZip, [this] { txtZip->setSelection(0, 6); });
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tw

@@ -1,0 +1,258 @@
+#include "billoflading/windows/frmCommodities.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "billoflading/BillLists.h"
+#include "billoflading/BillUsage.h"
+#include "billoflading/CommodityChecks.h"
+#include "billoflading/CommodityStore.h"
+#include "billoflading/windows/BillWindowLook.h"
+#include "engine/AppPaths.h"
+#include "engine/AppState.h"
+#include "engine/Prompter.h"
+#include "engine/windows/LabelHover.h"
+#include "platform/numtext/NumText.h"
+#include "platform/widgets/ClickableLabel.h"
+
+namespace tw {
+
+namespace {
+
+// A unit weight of five digits stays below the heaviest bill.
+constexpr int kWeightDigits = 5;
+
+}  // namespace
+
+frmCommodities::frmCommodities(AppState& state, DialogSeam& dialogs, QWidget* parent)
+    : BillWindow(state, dialogs, parent) {
+    PrepareBillWindow(this, "frmCommodities", "Bill of Lading Commodities", AppPath(state));
+    buildControls();
+    guarded([this] {
+        fillNames();
+        if (cmbName->count() > 0) cmbName->setEditText(cmbName->itemText(0));
+        ShowCommodity();
+    });
+}
+
+frmCommodities::~frmCommodities() {
+    silenceControls();
+}
+
+void frmCommodities::buildControls() {
+    PlaceHeading(this, "mlblFunctions", "Functions", 16, 16);
+    mlblNew = PlaceBillCommand(this, "mlblNew", "New Commodity", 24, 40);
+    mlblEdit = PlaceBillCommand(this, "mlblEdit", "Edit", 24, 64);
+    mlblSave = PlaceBillCommand(this, "mlblSave", "Save", 24, 88);
+    mlblDelete = PlaceBillCommand(this, "mlblDelete", "Delete", 24, 112);
+    mlblDone = PlaceBillCommand(this, "mlblDone", "Done", 24, 136);
+    PlaceLine(this, "Line1", 16, 168, 150);
+    PlaceBillPicture(this, AppPath(m_state), QRect(16, 180, 130, 60));
+    PlaceLine(this, "Line3", 180, 230, 380);
+
+    PlaceHeading(this, "lblName", "Description", 190, 12);
+    cmbName = PlaceCombo(this, "cmbName", 190, 30, 370, true);
+    PlaceHeading(this, "lblCity", "Weight (each)", 190, 62);
+    txtweight = PlaceTextBox(this, "txtweight", 190, 80, 100, kWeightDigits, true);
+    PlaceHeading(this, "lblAddress", "NMFC Number", 310, 62);
+    txtNMFC = PlaceTextBox(this, "txtNMFC", 310, 80, 130);
+    PlaceHeading(this, "lblclass", "Class", 460, 62);
+    cmbCommClass = PlaceCombo(this, "cmbCommClass", 460, 80, 100, true);
+    for (const char* c : kCommodityClasses) cmbCommClass->addItem(c);
+    chkHazMat = new QCheckBox("Hazardous Material", this);
+    chkHazMat->setObjectName("chkHazMat");
+    chkHazMat->move(190, 120);
+    chkHazMat->adjustSize();
+    setFixedSize(590, 250);
+
+    connect(mlblNew, &ClickableLabel::clicked, this, &frmCommodities::mlblNew_Click);
+    connect(mlblEdit, &ClickableLabel::clicked, this, &frmCommodities::mlblEdit_Click);
+    connect(mlblSave, &ClickableLabel::clicked, this, &frmCommodities::mlblSave_Click);
+    connect(mlblDelete, &ClickableLabel::clicked, this, &frmCommodities::mlblDelete_Click);
+    connect(mlblDone, &ClickableLabel::clicked, this, &frmCommodities::mlblDone_Click);
+    setDoneLabel(mlblDone);
+    connect(cmbName, &QComboBox::activated, this, &frmCommodities::cmbName_Click);
+    connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_typedName = text; });
+    cmbName->lineEdit()->installEventFilter(this);
+}
+
+void frmCommodities::fillNames() {
+    SetComboList(cmbName, CommodityNameList(db()));
+}
+
+void frmCommodities::ClearCommodityForm() {
+    txtNMFC->clear();
+    txtweight->clear();
+    chkHazMat->setChecked(false);
+    cmbCommClass->setCurrentIndex(0);
+    cmbCommClass->setEditText(cmbCommClass->itemText(0));
+}
+
+void frmCommodities::ShowCommodity() {
+    ClearCommodityForm();
+    m_shownKey = 0;
+    if (cmbName->count() > 0) {
+        if (boolAdding) cmbName->setEditText(cmbName->itemText(0));
+        m_shownKey = FindCommodityID(db(), fromQ(cmbName->currentText()));
+        if (const auto c = LoadCommodity(db(), m_shownKey)) {
+            txtNMFC->setText(toQ(c->Nmfc));
+            txtweight->setText(QString::number(c->Weight));
+            chkHazMat->setChecked(c->isHazardous());
+            const int cls = cmbCommClass->findText(toQ(c->Class), Qt::MatchExactly);
+            cmbCommClass->setCurrentIndex(cls >= 0 ? cls : 0);
+        } else {
+            // A description that names no stored commodity: the entries
+            // stay empty and there is nothing to edit or delete.
+            m_shownKey = 0;
+        }
+    }
+    m_typedName = cmbName->currentText();
+    mlblEdit->setEnabled(m_shownKey != 0);
+    mlblDelete->setEnabled(m_shownKey != 0);
+    chkHazMat->setEnabled(false);
+    mlblNew->setEnabled(true);
+    mlblDone->setEnabled(true);
+    mlblSave->setEnabled(false);
+    cmbName->setEnabled(true);
+}
+
+void frmCommodities::setEntryState() {
+    EnableByPrefix(this, {"cmb", "txt", "chk"}, true);
+    mlblEdit->setEnabled(false);
+    mlblNew->setEnabled(false);
+    mlblDone->setEnabled(false);
+    mlblDelete->setText("Abandon");
+    mlblDelete->setEnabled(true);
+    mlblSave->setEnabled(true);
+}
+
+void frmCommodities::backToViewing() {
+    mlblDelete->setText("Delete");
+    EnableByPrefix(this, {"cmb", "txt", "chk"}, true);
+}
+
+void frmCommodities::mlblNew_Click() {
+    boolAdding = true;
+    setEntryState();
+    ClearCommodityForm();
+    cmbName->setEditText(QString());
+    m_typedName.clear();
+    cmbName->setFocus();
+}
+
+void frmCommodities::mlblEdit_Click() {
+    boolEditing = true;
+    setEntryState();
+}
+
+void frmCommodities::mlblSave_Click() {
+    guarded([this] {
+        const std::string description = fromQ(cmbName->currentText());
+        const std::string weight = fromQ(txtweight->text());
+        const std::string cls = fromQ(cmbCommClass->currentText());
+        if (const auto refusal = ValidateCommodity(description, weight, cls)) {
+            ShowRefusal(m_state, m_dialogs, this, *refusal);
+            return;
+        }
+        const bool editing = !boolAdding;
+        CommodityRecord c;
+        c.CommodityID = editing ? m_shownKey : 0;
+        c.Description = description;
+        c.Weight = RoundHalfEven(LeadingNumber(weight));
+        c.Nmfc = fromQ(txtNMFC->text());
+        c.Class = cls;
+        c.Hazmat = chkHazMat->isChecked() ? 1 : 0;
+        SaveCommodity(db(), c, editing);
+        backToViewing();
+        fillNames();
+        cmbName->setEditText(toQ(description));
+        ShowCommodity();
+        cmbName->setFocus();
+        boolAdding = false;
+        boolEditing = false;
+    });
+}
+
+void frmCommodities::mlblDelete_Click() {
+    guarded([this] {
+        if (boolAdding) {
+            abandon(true);
+        } else if (boolEditing) {
+            abandon(false);
+        } else {
+            deleteShownCommodity();
+        }
+    });
+}
+
+void frmCommodities::abandon(bool adding) {
+    const char* what = adding ? "adding this record?" : "editing this record?";
+    if (!Message(m_state, m_dialogs, this, std::string("Are you sure you want to cancel ") + what,
+                 kStyleYesNo, "Confirm Abandon"))
+        return;
+    boolEditing = false;
+    backToViewing();
+    if (!adding) {
+        if (const auto c = LoadCommodity(db(), m_shownKey))
+            cmbName->setEditText(toQ(c->Description));
+    }
+    ShowCommodity();
+    cmbName->setFocus();
+    boolAdding = false;
+}
+
+void frmCommodities::deleteShownCommodity() {
+    if (!Message(m_state, m_dialogs, this, "Are you sure you want to delete this commodity?",
+                 kStyleYesNo, "Confirm Delete"))
+        return;
+    setCursor(Qt::WaitCursor);
+    const BillUsage usage = BillsUsingCommodity(db(), m_shownKey);
+    if (usage.inUse()) {
+        SystemBox(m_dialogs, this, "Database error",
+                  fromQ(cmbName->currentText()) +
+                      "\ris included on one or more\rB/Ls that are still on file.\r\r" +
+                      usage.text + "\r\rCan not delete this commodity.");
+    } else {
+        DeleteCommodity(db(), m_shownKey);
+        backToViewing();
+        fillNames();
+        cmbName->setEditText(cmbName->count() > 0 ? cmbName->itemText(0) : QString());
+        ShowCommodity();
+        cmbName->setFocus();
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+// Choosing a description from the list; refused while a commodity is added
+// or edited, so that the mode is ended by Save or Abandon only.
+void frmCommodities::cmbName_Click() {
+    guarded([this] {
+        if (boolAdding || boolEditing) {
+            // Leaving the box with a typed text that matches an entry also
+            // activates it; only a real pick changes the text.
+            if (cmbName->currentText() == m_typedName) return;
+            cmbName->setEditText(m_typedName);
+            Message(m_state, m_dialogs, this, kFinishFirst, kStyleOk, "Error");
+            return;
+        }
+        ShowCommodity();
+        cmbName->setFocus();
+    });
+}
+
+bool frmCommodities::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmbName->lineEdit() && event->type() == QEvent::KeyPress && !boolAdding &&
+        !boolEditing && isRefusedNameKey(static_cast<QKeyEvent*>(event))) {
+        SystemBox(m_dialogs, this, "Error",
+                  "Click the New or Edit button\r(as applicable) before trying\rto enter a "
+                  "commodity description.");
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tw

@@ -1,0 +1,269 @@
+// Printing stored bills on the sample tariff: the filled form read back
+// field by field and as page text, the back page only when asked, each
+// failure a message naming what failed with nothing opened, and the Print
+// command's copies and rates.
+
+#include <gtest/gtest.h>
+
+#include "BLPdfReadBack.h"
+#include "BLSampleBills.h"
+#include "billoflading/BLConfig.h"
+#include "billoflading/BLPrint.h"
+#include "engine/Settings.h"
+#include "quotes/QuoteSheet.h"
+#include "support/QuoteFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace tw::test {
+namespace {
+
+class RecordingOpener : public DocumentOpener {
+public:
+    bool OpenDocument(const std::string& path) override {
+        opened.push_back(path);
+        return succeed;
+    }
+    std::vector<std::string> opened;
+    bool succeed = true;
+};
+
+// Keeps, for every quote printed, the working discounts it was rated at.
+class RecordingQuotePrinter : public QuotePrinter {
+public:
+    explicit RecordingQuotePrinter(AppState& state) : m_state(state) {}
+    void PrintQuote(const QuoteSheet& sheet) override {
+        std::vector<std::string> discounts;
+        for (int i = 0; i <= 10; ++i) discounts.push_back(m_state.rating.Breaks[i].DiscountPercent);
+        printed.push_back({SheetTexts(sheet).size(), discounts});
+        printingWhilePrinted = m_state.billOfLading.PrintingBill;
+    }
+    struct Printed {
+        std::size_t rows;
+        std::vector<std::string> discounts;
+    };
+    std::vector<Printed> printed;
+    bool printingWhilePrinted = false;
+
+private:
+    AppState& m_state;
+};
+
+class BLPrintTest : public ::testing::Test {
+public:
+    AppState& state() { return bills.state(); }
+    bool print(const std::string& number) {
+        return PrintBL(state(), number, switches, prompter, opener);
+    }
+    void printCommand(const std::string& number) {
+        PrintBillCopies(state(), number, switches,
+                        BillPrintServices{prompter, opener, host, quotePrinter});
+    }
+    fs::path front() const { return bills.outputFolder() / "BL.pdf"; }
+    fs::path back() const { return bills.outputFolder() / "BLBack.pdf"; }
+
+    SampleBills bills;
+    BLPrintSwitches switches;
+    ScriptedPrompter prompter;
+    RecordingOpener opener;
+    DoneQuoteHost host;
+    RecordingQuotePrinter quotePrinter{bills.state()};
+};
+
+// Bill 1001 has two lines (the second hazardous), a bill-to party whose city
+// is stored as "Chicago " and two lines of instructions.
+TEST_F(BLPrintTest, TheFormShowsEveryFieldOfTheStoredBill) {
+    ASSERT_TRUE(print("1001"));
+    EXPECT_TRUE(prompter.shown.empty());
+    ASSERT_EQ(opener.opened, std::vector<std::string>{front().string()});
+    std::map<std::string, std::string> expected = {
+        {"Date", "12/17/26"},
+        {"SN#", "1001"},
+        {"ProNumber", "123456782"},
+        {"PO#", "PO-1001"},
+        {"ShpName", "Windy City Supply"},
+        {"ShpAddress", "200 W Madison St"},
+        {"ShpCityStateZip", "Chicago, IL  60601"},
+        {"ConName", "Peach State Foods"},
+        {"ConAddress", "55 Peachtree Rd"},
+        {"ConCityStateZip", "Atlanta, GA  30301"},
+        {"BillName", "Lakeside Billing"},
+        {"BillAddress", "77 Lake Shore Dr"},
+        {"BillCityStateZip", "Chicago, IL  60611"},  // the stored "Chicago " trimmed
+        {"SpecialInstructions", "Call before delivery\r\nDock 4 only"},
+        {"Units1", "2"},
+        {"HazMat1", " "},
+        {"Description1-1", "Machine parts"},
+        {"NMFC1", "133300"},
+        {"Class1", "85"},
+        {"Weight1", "1200"},
+        {"Units2", "1"},
+        {"HazMat2", "X"},
+        {"Description2-1", "Paint, flammable"},
+        {"NMFC2", "149980"},
+        {"Class2", "55"},
+        {"Weight2", "300"},
+    };
+    for (int line = 3; line <= 5; ++line) {
+        const std::string n = std::to_string(line);
+        for (const std::string& name : {"Units" + n, "HazMat" + n, "Description" + n + "-1",
+                                        "NMFC" + n, "Class" + n, "Weight" + n})
+            expected[name] = "";
+    }
+    ASSERT_EQ(expected.size(), 44u);
+    const ReadBackPdf pdf = ReadBack(front());
+    EXPECT_EQ(pdf.pages, 1u);
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(pdf.fields.count(name), 1u);
+        EXPECT_EQ(pdf.fields.at(name).value, value);
+        EXPECT_EQ(pdf.fields.at(name).flags & 1, 1) << "not read-only";
+    }
+    const std::string text = Squeezed(PdfText(front()));
+    for (const char* shown : {"Windy City Supply", "Chicago, IL 60611", "Paint, flammable",
+                              "Call before delivery\nDock 4 only", "PO-1001", "123456782"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_FALSE(fs::exists(back()));
+    // The line table the print filled.
+    const auto& lines = state().billOfLading.PrintLines;
+    EXPECT_EQ(lines[1],
+              (std::array<std::string, 6>{"1", "X", "Paint, flammable", "149980", "55", "300"}));
+    EXPECT_EQ(lines[2], (std::array<std::string, 6>{}));
+}
+
+// Bill 1005 has neither bill-to party nor notes row: those fields keep the
+// template's (empty, editable) state. Its shipper's name has accents.
+TEST_F(BLPrintTest, FieldsTheBillLacksKeepTheTemplate) {
+    ASSERT_TRUE(print("1005"));
+    const ReadBackPdf pdf = ReadBack(front());
+    for (const char* name :
+         {"BillName", "BillAddress", "BillCityStateZip", "SpecialInstructions"}) {
+        EXPECT_EQ(pdf.fields.at(name).value, "") << name;
+        EXPECT_EQ(pdf.fields.at(name).flags & 1, 0) << name;
+    }
+    EXPECT_EQ(pdf.fields.at("ShpName").value, "Érable & Fils Ltée");
+    EXPECT_EQ(pdf.fields.at("ShpCityStateZip").value, "Toronto, ON  m5v 2t6");
+    EXPECT_EQ(pdf.fields.at("Weight3").value, "40");
+    EXPECT_NE(PdfText(front()).find("Érable & Fils Ltée"), std::string::npos);
+}
+
+TEST_F(BLPrintTest, TheBackPageIsWrittenOnlyWhenAsked) {
+    SetConfigValue(state(), kBLPrintBack, "Yes");  // only "yes" asks
+    ASSERT_TRUE(print("1001"));
+    EXPECT_FALSE(switches.blnPrintBack);
+    EXPECT_FALSE(fs::exists(back()));
+    SetConfigValue(state(), kBLPrintBack, "yes");
+    opener.opened.clear();
+    ASSERT_TRUE(print("1001"));
+    EXPECT_TRUE(switches.blnPrintBack);
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{front().string(), back().string()}));
+    EXPECT_EQ(ReadBack(back()).pages, 1u);
+    EXPECT_NE(PdfText(back()).find("TERMS AND CONDITIONS"), std::string::npos);
+}
+
+TEST_F(BLPrintTest, FailuresAreMessagesNamingWhatFailed) {
+    TempDir scratch;
+    const fs::path blocker = scratch.write("blocker", "");
+    struct Case {
+        const char* why;
+        std::function<void(BLPrintTest&)> arrange;
+        std::string number;
+        std::string named;  // the message names this
+        bool frontWritten;
+    };
+    const std::vector<Case> cases = {
+        {"missing template",
+         [&](BLPrintTest& t) { t.state().paths.appDir = scratch.path().string(); }, "1001",
+         (scratch.path() / "BL/BLFront.PDF").string(), false},
+        {"output folder cannot be made",
+         [&](BLPrintTest& t) { t.state().paths.outputDir = (blocker / "out").string(); }, "1001",
+         (blocker / "out").string(), false},
+        {"bill not on file", [](BLPrintTest&) {}, "9999", "Bill of lading 9999 is not on file.",
+         false},
+        {"viewer does not open", [](BLPrintTest& t) { t.opener.succeed = false; }, "1001", "BL.pdf",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const AppPaths paths = state().paths;
+        fs::remove_all(bills.outputFolder());
+        prompter.shown.clear();
+        opener.opened.clear();
+        opener.succeed = true;
+        SetConfigValue(state(), kBLPrintBack, "yes");
+        c.arrange(*this);
+        EXPECT_FALSE(print(c.number));
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_NE(prompter.shown[0].text.find(c.named), std::string::npos)
+            << prompter.shown[0].text;
+        EXPECT_EQ(prompter.shown[0].title, "Error");
+        EXPECT_EQ(fs::exists(front()), c.frontWritten);
+        // Nothing after a failure: no back page, and nothing opened but the
+        // one the viewer refused.
+        EXPECT_FALSE(fs::exists(back()));
+        EXPECT_EQ(opener.opened.size(), c.frontWritten ? 1u : 0u);
+        state().paths = paths;
+    }
+}
+
+TEST_F(BLPrintTest, CopiesRepeatTheWholePrint) {
+    struct Case {
+        const char* copies;
+        const char* printRates;
+        std::size_t opens;
+        std::size_t quotes;
+    };
+    const Case cases[] = {
+        {"2", "yes", 2, 2}, {"2", "no", 2, 0},  {"0", "yes", 0, 0},
+        {"", "yes", 0, 0},  {"x", "yes", 0, 0}, {"1", "yes", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.copies << "\" rates " << c.printRates);
+        SetConfigValue(state(), kBLCopies, c.copies);
+        SetConfigValue(state(), kBLPrintRates, c.printRates);
+        opener.opened.clear();
+        quotePrinter.printed.clear();
+        switches = BLPrintSwitches{"untouched", true, "untouched", true, true};
+        printCommand("1001");
+        EXPECT_EQ(opener.opened.size(), c.opens);
+        EXPECT_EQ(quotePrinter.printed.size(), c.quotes);
+        const std::string expectedRates = c.opens == 0 ? "untouched" : c.printRates;
+        EXPECT_EQ(switches.strPrintRates, expectedRates);
+        for (const auto& quote : quotePrinter.printed) EXPECT_GT(quote.rows, 3u);
+        EXPECT_FALSE(state().billOfLading.PrintingBill);
+        EXPECT_TRUE(prompter.shown.empty());
+    }
+}
+
+// With the special discount the printed quote is rated at BL_Discount on
+// every break; afterwards the working discounts are the discount row's.
+TEST_F(BLPrintTest, RatesPrintedAtTheSpecialDiscountThenTheRowsDiscountsBack) {
+    SetConfigValue(state(), kBLCopies, "1");
+    SetConfigValue(state(), kBLPrintRates, "yes");
+    SetConfigValue(state(), kBLUseSpecialDiscount, "yes");
+    SetConfigValue(state(), kBLDiscount, "70.0");
+    printCommand("1001");
+    ASSERT_EQ(quotePrinter.printed.size(), 1u);
+    EXPECT_EQ(quotePrinter.printed[0].discounts, std::vector<std::string>(11, "70.0"));
+    EXPECT_TRUE(quotePrinter.printingWhilePrinted);
+    EXPECT_TRUE(switches.boolSpecialDiscount);
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_EQ(state().rating.Breaks[i].DiscountPercent,
+                  state().rating.Breaks[i].RowDiscountPercent)
+            << i;
+    }
+    EXPECT_EQ(state().rating.Breaks[1].DiscountPercent, "45.0");
+}
+
+TEST_F(BLPrintTest, ALaneNobodyServesPrintsTheBillButNoQuote) {
+    SetConfigValue(state(), kBLCopies, "1");
+    SetConfigValue(state(), kBLPrintRates, "yes");
+    printCommand("1003");
+    EXPECT_EQ(opener.opened.size(), 1u);
+    EXPECT_TRUE(quotePrinter.printed.empty());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, "No Service");
+}
+
+}  // namespace
+}  // namespace tw::test

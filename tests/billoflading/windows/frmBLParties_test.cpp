@@ -1,0 +1,219 @@
+// The parties window driven as a user drives it: the ZIP or postal code
+// check when its box is left, a new party's roles, the refusals of Save,
+// a party on stored bills refused deletion, and the bill window's lists
+// refreshed when the window closes.
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "BillWindowFixture.h"
+#include "billoflading/windows/frmBL.h"
+#include "billoflading/windows/frmBLParties.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+// Answers the system's Yes/No question and keeps its text.
+ScriptedDialogs::Action answerQuestion(QMessageBox::StandardButton button, QString* text) {
+    return [button, text](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        *text = box.windowTitle() + "|" + box.text() + "|" +
+                (box.defaultButton() == box.button(QMessageBox::No) ? "No" : "Yes");
+        box.button(button)->click();
+    };
+}
+
+void fillNewParty(QWidget& w, const QString& name, const QString& zip) {
+    Click(w, "mlblNew");
+    TypeInto(w, "cmbName", name);
+    TypeInto(w, "txtAddress", "12 Rue d'Été");
+    TypeInto(w, "txtCity", "Montréal");
+    TypeInto(w, "txtZip", zip);
+}
+
+}  // namespace
+
+class frmBLPartiesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void zipCheckOnLeavingTheBox_data();
+    void zipCheckOnLeavingTheBox();
+    void newPartyIsStoredWithItsRolesAndTheFirstPartyShown();
+    void saveRefusesAPartyWithoutARoleOrWithAnUncheckedCode();
+    void typingANameWhileViewingIsRefused();
+    void partyOnStoredBillsIsNotDeleted();
+    void doneRefreshesTheBillWindowsLists();
+};
+
+void frmBLPartiesTest::zipCheckOnLeavingTheBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // the box after the check
+    QTest::addColumn<QString>("state");  // lblState after the check
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("US ZIP") << "60601"
+                            << "60601"
+                            << "IL" << false;
+    QTest::newRow("Canadian, city table") << "m5v 2t6"
+                                          << "M5V2T6"
+                                          << "ON" << false;
+    QTest::newRow("Canadian, rural table") << "A0A1H0"
+                                           << "A0A1H0"
+                                           << "NF" << false;
+    QTest::newRow("unknown ZIP") << "99999"
+                                 << "99999"
+                                 << "" << true;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "" << true;
+}
+
+void frmBLPartiesTest::zipCheckOnLeavingTheBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, state);
+    QFETCH(bool, refused);
+    BillWindowFixture f;
+    auto w = f.open<frmBLParties>();
+    fillNewParty(*w, "Nord Ltée", typed);
+    if (refused) f.dialogs.expectKey('\r');
+    Tab(*w);
+    QCOMPARE(Text(*w, "txtZip"), shown);
+    QCOMPARE(Text(*w, "lblState"), state);
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(refused ? 1 : 0));
+    if (refused) {
+        QCOMPARE(f.dialogs.shown[0].text, QString("This is not a legal ZIP or Postal code."));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Data entry error"));
+        QCOMPARE(Focused(*w), QString("txtZip"));
+    }
+}
+
+void frmBLPartiesTest::newPartyIsStoredWithItsRolesAndTheFirstPartyShown() {
+    BillWindowFixture f;
+    auto w = f.open<frmBLParties>();
+    QCOMPARE(Text(*w, "cmbName"), QString("Acme Freight"));
+    QCOMPARE(Text(*w, "lblState"), QString("IL"));
+    QVERIFY(Find<QCheckBox>(*w, "chkShipper")->isChecked());
+    QVERIFY(!Enabled(*w, "chkShipper"));
+    QVERIFY(!Enabled(*w, "txtAddress"));
+
+    fillNewParty(*w, "Nord Ltée", "h2x 1y4");
+    Tab(*w);
+    QTest::mouseClick(Find<QCheckBox>(*w, "chkConsignee"), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(*w, "chkBillTo"), Qt::LeftButton);
+    QVERIFY(w->boolConsignee && w->boolBillTo && !w->boolShipper);
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+    const RecordKey key = FindPartyID(f.db(), "Nord Ltée");
+    QCOMPARE(key, RecordKey(4));
+    const auto party = LoadParty(f.db(), key);
+    QCOMPARE(party->Role, std::int64_t(6));  // consignee 2 + bill-to 4
+    QCOMPARE(party->Zip, std::string("H2X1Y4"));
+    QCOMPARE(party->State, std::string("QC"));
+    QCOMPARE(party->Address, std::string("12 Rue d'Été"));
+    // Viewing again, on the first party of the list.
+    QVERIFY(!w->boolAdding);
+    QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
+    QCOMPARE(Text(*w, "cmbName"), QString("Acme Freight"));
+    QVERIFY(!Enabled(*w, "txtAddress"));
+    // Chosen from the list, the new party shows its two roles.
+    Pick(*w, "cmbName", "Nord Ltée");
+    QVERIFY(Find<QCheckBox>(*w, "chkConsignee")->isChecked());
+    QVERIFY(Find<QCheckBox>(*w, "chkBillTo")->isChecked());
+    QVERIFY(!Find<QCheckBox>(*w, "chkShipper")->isChecked());
+}
+
+void frmBLPartiesTest::saveRefusesAPartyWithoutARoleOrWithAnUncheckedCode() {
+    BillWindowFixture f;
+    auto w = f.open<frmBLParties>();
+    fillNewParty(*w, "Nord Ltée", "60601");
+    f.dialogs.expectKey('\r');
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.shown.back().text,
+             QString("Every B/L party must have a role.  Please choose one or more of the roles."));
+    QCOMPARE(f.dialogs.shown.back().title, QString("Error"));
+    QCOMPARE(Focused(*w), QString("chkShipper"));
+    // A code typed and never left is checked on Save.
+    QTest::mouseClick(Find<QCheckBox>(*w, "chkShipper"), Qt::LeftButton);
+    Find<QLineEdit>(*w, "txtZip")->setText("00000");
+    f.dialogs.expectKey('\r');
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.shown.back().text, QString("This is not a legal ZIP or Postal code."));
+    QCOMPARE(FindPartyID(f.db(), "Nord Ltée"), RecordKey(0));
+    QVERIFY(w->boolAdding);
+    // Abandon, answered No, keeps what was typed.
+    f.dialogs.expectKey('N');
+    Click(*w, "mlblDelete");
+    QCOMPARE(f.dialogs.shown.back().text,
+             QString("Are you sure you want to cancel adding this record?"));
+    QCOMPARE(Text(*w, "cmbName"), QString("Nord Ltée"));
+    QVERIFY(w->boolAdding);
+}
+
+void frmBLPartiesTest::typingANameWhileViewingIsRefused() {
+    BillWindowFixture f;
+    auto w = f.open<frmBLParties>();
+    TypeInto(*w, "cmbName", "x");
+    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Error"));
+    QCOMPARE(f.dialogs.systemMessages[0].text,
+             QString("Click the New or Edit button\n(as applicable) before trying\nto enter a B/L "
+                     "party name."));
+    QCOMPARE(Text(*w, "cmbName"), QString("Acme Freight"));
+}
+
+void frmBLPartiesTest::partyOnStoredBillsIsNotDeleted() {
+    BillWindowFixture f;
+    f.storeBill("7");
+    f.storeBill("8");
+    auto w = f.open<frmBLParties>();
+    QString question;
+    f.dialogs.expect(answerQuestion(QMessageBox::Yes, &question));
+    Click(*w, "mlblDelete");
+    QCOMPARE(question, QString("Confirm Delete|Are you sure you want to delete\nthis Bill of "
+                               "Lading party?|No"));
+    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Database error"));
+    QCOMPARE(f.dialogs.systemMessages[0].text,
+             QString("Acme Freight\nis listed as a party to one or\nmore B/Ls that are still on "
+                     "file.\n\n 7 8\n\nCan not delete this party."));
+    QCOMPARE(FindPartyID(f.db(), "Acme Freight"), RecordKey(1));
+
+    // Once no bill names it, it goes; the window shows the first party left.
+    DeleteBill(f.db(), 1);
+    DeleteBill(f.db(), 2);
+    f.dialogs.expect(answerQuestion(QMessageBox::Yes, &question));
+    Click(*w, "mlblDelete");
+    QCOMPARE(FindPartyID(f.db(), "Acme Freight"), RecordKey(0));
+    QCOMPARE(Text(*w, "cmbName"), QString("Birch Lumber"));
+    QCOMPARE(Text(*w, "lblState"), QString("ON"));
+    QCOMPARE(Find<QComboBox>(*w, "cmbName")->count(), 2);
+}
+
+void frmBLPartiesTest::doneRefreshesTheBillWindowsLists() {
+    BillWindowFixture f;
+    f.storeBill("900");
+    auto bills = f.open<frmBL>();
+    f.dialogs.expect([&](QDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        fillNewParty(d, "Nord Ltée", "H2X1Y4");
+        Tab(d);
+        QTest::mouseClick(Find<QCheckBox>(d, "chkShipper"), Qt::LeftButton);
+        Click(d, "mlblSave");
+        Click(d, "mlblDone");
+    });
+    Click(*bills, "mlblBLParties");
+    QCOMPARE(f.dialogs.unexpected, 0);
+    QVERIFY(Find<QComboBox>(*bills, "cmbShipper")->findText("Nord Ltée") > 0);
+    QCOMPARE(Find<QComboBox>(*bills, "cmbConsignee")->findText("Nord Ltée"), -1);
+    // The bill shown is shown again from the database.
+    QCOMPARE(Text(*bills, "cmbBillNbr"), QString("900"));
+    QCOMPARE(Text(*bills, "cmbShipper"), QString("Acme Freight"));
+    QCOMPARE(Text(*bills, "txtQuantity_0"), QString("3"));
+}
+
+QTEST_MAIN(frmBLPartiesTest)
+#include "frmBLParties_test.moc"

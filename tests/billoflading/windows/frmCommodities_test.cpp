@@ -1,0 +1,245 @@
+// The commodities window driven as a user drives it: a commodity added and
+// renamed, each refusal of Save with its title, the weight box's keys, a
+// description typed while viewing, a commodity on a stored bill refused
+// deletion, and the bill window's item lists refreshed when it closes.
+
+#include <QCheckBox>
+#include <QTest>
+
+#include "BillWindowFixture.h"
+#include "billoflading/windows/frmBL.h"
+#include "billoflading/windows/frmCommodities.h"
+
+using namespace tw;
+using namespace tw::test;
+
+class frmCommoditiesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newCommodityIsStoredAndTheFirstOneShown();
+    void refusalsOfSave_data();
+    void refusalsOfSave();
+    void renameLeavesOnlyTheNewDescriptionAndAbandonRestores();
+    void weightTakesDigitsOnlyAndNamesCannotBeTypedWhileViewing();
+    void commodityOnAStoredBillIsNotDeleted();
+    void lastCommodityDeletedLeavesAnEmptyWindow();
+    void doneRefreshesTheBillWindowsItems();
+};
+
+void frmCommoditiesTest::newCommodityIsStoredAndTheFirstOneShown() {
+    BillWindowFixture f;
+    auto w = f.open<frmCommodities>();
+    // Sorted: Anvils before Bolts.
+    QCOMPARE(Text(*w, "cmbName"), QString("Anvils"));
+    QCOMPARE(Text(*w, "txtweight"), QString("150"));
+    QCOMPARE(Text(*w, "cmbCommClass"), QString("85"));
+    QVERIFY(Find<QCheckBox>(*w, "chkHazMat")->isChecked());
+    QVERIFY(!Enabled(*w, "chkHazMat"));
+
+    Click(*w, "mlblNew");
+    QCOMPARE(Text(*w, "cmbCommClass"), QString("50"));
+    QCOMPARE(Text(*w, "mlblDelete"), QString("Abandon"));
+    QVERIFY(!Enabled(*w, "mlblDone"));
+    TypeInto(*w, "cmbName", "Crème brûlée (frozen)");
+    TypeInto(*w, "txtweight", "40");
+    TypeInto(*w, "txtNMFC", "NMFC 1234-5");
+    Find<QComboBox>(*w, "cmbCommClass")->setCurrentIndex(5);  // 77.5
+    QTest::mouseClick(Find<QCheckBox>(*w, "chkHazMat"), Qt::LeftButton);
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+    const auto stored = LoadCommodity(f.db(), FindCommodityID(f.db(), "Crème brûlée (frozen)"));
+    QVERIFY(stored.has_value());
+    QCOMPARE(stored->CommodityID, RecordKey(3));
+    QCOMPARE(stored->Weight, std::int64_t(40));
+    QCOMPARE(stored->Class, std::string("77.5"));
+    QCOMPARE(stored->Nmfc, std::string("NMFC 1234-5"));
+    QCOMPARE(stored->Hazmat, std::int64_t(1));
+    QCOMPARE(Text(*w, "cmbName"), QString("Anvils"));
+    QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
+    QVERIFY(Find<QComboBox>(*w, "cmbName")->findText("Crème brûlée (frozen)") >= 0);
+}
+
+void frmCommoditiesTest::refusalsOfSave_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("commodityClass");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no name") << ""
+                             << "5"
+                             << "70"
+                             << "Every commodity must have a name."
+                             << "Error!"
+                             << "cmbName";
+    QTest::newRow("no weight") << "Pipe"
+                               << ""
+                               << "70"
+                               << "Every commodity must include a weight."
+                               << "Error"
+                               << "txtweight";
+    QTest::newRow("zero weight") << "Pipe"
+                                 << "0"
+                                 << "70"
+                                 << "Every commodity must include a positive weight value."
+                                 << "Error!"
+                                 << "txtweight";
+    QTest::newRow("class with a blank") << "Pipe"
+                                        << "5"
+                                        << "100 "
+                                        << "Illegal NMFC class."
+                                        << "Error!"
+                                        << "cmbCommClass";
+    QTest::newRow("class 100.0") << "Pipe"
+                                 << "5"
+                                 << "100.0"
+                                 << "Illegal NMFC class."
+                                 << "Error!"
+                                 << "cmbCommClass";
+}
+
+void frmCommoditiesTest::refusalsOfSave() {
+    QFETCH(QString, description);
+    QFETCH(QString, weight);
+    QFETCH(QString, commodityClass);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QString, focus);
+    BillWindowFixture f;
+    auto w = f.open<frmCommodities>();
+    Click(*w, "mlblNew");
+    TypeInto(*w, "cmbName", description);
+    TypeInto(*w, "txtweight", weight);
+    Find<QComboBox>(*w, "cmbCommClass")->setEditText(commodityClass);
+    f.dialogs.expectKey('\r');
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.shown[0].text, message);
+    QCOMPARE(f.dialogs.shown[0].title, title);
+    QCOMPARE(Focused(*w), focus);
+    QVERIFY(w->boolAdding);
+    QCOMPARE(CommoditiesInKeyOrder(f.db()).size(), std::size_t(2));
+}
+
+void frmCommoditiesTest::renameLeavesOnlyTheNewDescriptionAndAbandonRestores() {
+    BillWindowFixture f;
+    auto w = f.open<frmCommodities>();
+    Pick(*w, "cmbName", "Bolts");
+    QCOMPARE(Text(*w, "txtweight"), QString("25"));
+    Click(*w, "mlblEdit");
+    QVERIFY(w->boolEditing);
+    auto* name = Find<QComboBox>(*w, "cmbName");
+    name->lineEdit()->selectAll();
+    TypeInto(*w, "cmbName", "Bolts, steel");
+    Click(*w, "mlblSave");
+    QCOMPARE(name->findText("Bolts"), -1);
+    QVERIFY(name->findText("Bolts, steel") >= 0);
+    QCOMPARE(FindCommodityID(f.db(), "Bolts, steel"), RecordKey(1));
+    QCOMPARE(Text(*w, "cmbName"), QString("Bolts, steel"));
+    QCOMPARE(Text(*w, "txtweight"), QString("25"));
+
+    // An edit abandoned shows the stored values and description again.
+    Click(*w, "mlblEdit");
+    name->lineEdit()->selectAll();
+    TypeInto(*w, "cmbName", "Nuts");
+    Find<QLineEdit>(*w, "txtweight")->setText("99");
+    f.dialogs.expectKey('N');
+    Click(*w, "mlblDelete");
+    QCOMPARE(Text(*w, "cmbName"), QString("Nuts"));
+    QVERIFY(w->boolEditing);
+    f.dialogs.expectKey('Y');
+    Click(*w, "mlblDelete");
+    QCOMPARE(f.dialogs.shown.back().text,
+             QString("Are you sure you want to cancel editing this record?"));
+    QVERIFY(!w->boolEditing);
+    QCOMPARE(Text(*w, "cmbName"), QString("Bolts, steel"));
+    QCOMPARE(Text(*w, "txtweight"), QString("25"));
+}
+
+void frmCommoditiesTest::weightTakesDigitsOnlyAndNamesCannotBeTypedWhileViewing() {
+    BillWindowFixture f;
+    auto w = f.open<frmCommodities>();
+    TypeInto(*w, "cmbName", "q");
+    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Error"));
+    QCOMPARE(f.dialogs.systemMessages[0].text,
+             QString("Click the New or Edit button\n(as applicable) before trying\nto enter a "
+                     "commodity description."));
+    QCOMPARE(Text(*w, "cmbName"), QString("Anvils"));
+    Click(*w, "mlblNew");
+    TypeInto(*w, "txtweight", "1.5x2");
+    QCOMPARE(Text(*w, "txtweight"), QString("152"));
+    QTest::keyClick(Find<QLineEdit>(*w, "txtweight"), Qt::Key_Backspace);
+    QCOMPARE(Text(*w, "txtweight"), QString("15"));
+    TypeInto(*w, "txtweight", "6789");
+    QCOMPARE(Text(*w, "txtweight"), QString("15678"));  // at most 5 digits
+}
+
+void frmCommoditiesTest::commodityOnAStoredBillIsNotDeleted() {
+    BillWindowFixture f;
+    f.storeBill("1001");
+    BillRecord second;
+    second.BLNumber = "1002";
+    second.ShipperID = 1;
+    second.ConsigneeID = 2;
+    second.Lines = {{1, "1", "25"}, {2, "1", "150"}, {1, "2", "50"}};
+    SaveBill(f.db(), second, false);
+    auto w = f.open<frmCommodities>();
+    Pick(*w, "cmbName", "Bolts");
+    f.dialogs.expectKey('Y');
+    Click(*w, "mlblDelete");
+    QCOMPARE(f.dialogs.shown[0].text, QString("Are you sure you want to delete this commodity?"));
+    QCOMPARE(f.dialogs.shown[0].title, QString("Confirm Delete"));
+    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Database error"));
+    QCOMPARE(f.dialogs.systemMessages[0].text,
+             QString("Bolts\nis included on one or more\nB/Ls that are still on file.\n\n 1001 "
+                     "1002 1002\n\nCan not delete this commodity."));
+    QCOMPARE(FindCommodityID(f.db(), "Bolts"), RecordKey(1));
+    // No is no.
+    f.dialogs.expectKey('N');
+    Pick(*w, "cmbName", "Anvils");
+    Click(*w, "mlblDelete");
+    QCOMPARE(FindCommodityID(f.db(), "Anvils"), RecordKey(2));
+}
+
+void frmCommoditiesTest::lastCommodityDeletedLeavesAnEmptyWindow() {
+    BillWindowFixture f;
+    DeleteCommodity(f.db(), 2);
+    auto w = f.open<frmCommodities>();
+    QCOMPARE(Text(*w, "cmbName"), QString("Bolts"));
+    f.dialogs.expectKey('Y');
+    Click(*w, "mlblDelete");
+    QVERIFY(CommoditiesInKeyOrder(f.db()).empty());
+    QCOMPARE(Text(*w, "cmbName"), QString(""));
+    QCOMPARE(Find<QComboBox>(*w, "cmbName")->count(), 0);
+    QCOMPARE(Text(*w, "txtweight"), QString(""));
+    QCOMPARE(Text(*w, "cmbCommClass"), QString("50"));
+    QVERIFY(!Enabled(*w, "mlblEdit"));
+    QVERIFY(!Enabled(*w, "mlblDelete"));
+    QVERIFY(Enabled(*w, "mlblNew"));
+}
+
+void frmCommoditiesTest::doneRefreshesTheBillWindowsItems() {
+    BillWindowFixture f;
+    f.storeBill("900");
+    auto bills = f.open<frmBL>();
+    f.dialogs.expect([&](QDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        Pick(d, "cmbName", "Bolts");
+        Click(d, "mlblEdit");
+        Find<QComboBox>(d, "cmbName")->lineEdit()->selectAll();
+        TypeInto(d, "cmbName", "Zinc bolts");
+        Click(d, "mlblSave");
+        Click(d, "mlblDone");
+    });
+    Click(*bills, "mlblCommodities");
+    QCOMPARE(f.dialogs.unexpected, 0);
+    auto* item = Find<QComboBox>(*bills, "cmbItem_0");
+    QCOMPARE(item->findText("Bolts"), -1);
+    QCOMPARE(item->itemText(2), QString("Zinc bolts"));          // prompt, Anvils, Zinc bolts
+    QCOMPARE(Text(*bills, "cmbItem_0"), QString("Zinc bolts"));  // the bill shown again
+}
+
+QTEST_MAIN(frmCommoditiesTest)
+#include "frmCommodities_test.moc"
