@@ -19,6 +19,7 @@
 #include "platform/widgets/NumericMaskEdit.h"
 #include "utilities/PonyRun.h"
 #include "utilities/PonyTestFiles.h"
+#include "utilities/windows/BusyPointer.h"
 
 namespace tw {
 
@@ -33,14 +34,6 @@ const char* const kCode2Default = "halvrn";
 // The password box's text before anything is typed: six characters, all
 // selected when the box takes the focus so that typing replaces them.
 const char* const kPasswordPlaceholder = "xxxxxx";
-
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);

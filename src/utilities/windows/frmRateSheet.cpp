@@ -19,6 +19,7 @@
 #include "quotes/windows/SmallDialogLook.h"
 #include "utilities/RateSheet.h"
 #include "utilities/RateSheetLayout.h"
+#include "utilities/windows/BusyPointer.h"
 #include "utilities/windows/RateSheetPrinting.h"
 
 namespace tw {
@@ -27,15 +28,6 @@ namespace {
 
 const char* const kRightClickHint =
     "Right click on any of these cities to see a list of all the points included therein";
-
-// The wait pointer while the sheet is built or printed.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QListWidget* placeList(QWidget* parent, const char* name, const QRect& area) {
     auto* list = new QListWidget(parent);
