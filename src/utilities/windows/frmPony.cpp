@@ -124,12 +124,21 @@ bool frmPony::eventFilter(QObject* watched, QEvent* event) {
         auto* box = static_cast<QLineEdit*>(watched);
         // Deferred, or the click that brought the focus would undo the selection.
         QTimer::singleShot(0, box, [box] { box->setSelection(0, 6); });
-    } else if (event->type() == QEvent::FocusOut && !m_checking && isVisible() &&
-               QApplication::focusWidget() != cmdExit) {
+    } else if (event->type() == QEvent::FocusOut &&
+               checksOnLeaving(*static_cast<QFocusEvent*>(event))) {
         if (watched == txtozip && !txtozip->isHidden()) txtozip_LostFocus();
         if (watched == mskDiscount && !mskDiscount->isHidden()) mskDiscount_LostFocus();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// An entry is checked when the user moves on within the window, but not
+// for Exit or Test (neither uses it), nor when another window or a list's
+// popup takes the focus, nor while a check's own message is up.
+bool frmPony::checksOnLeaving(const QFocusEvent& event) const {
+    const QWidget* next = QApplication::focusWidget();
+    return !m_checking && isVisible() && next != cmdExit && next != cmdTest &&
+           event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 void frmPony::cmdRun_Click() {

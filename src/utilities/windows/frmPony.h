@@ -11,6 +11,7 @@
 #include <string>
 
 class QComboBox;
+class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ private:
     // box) when the entry is refused.
     bool txtozip_LostFocus();
     bool mskDiscount_LostFocus();
+    bool checksOnLeaving(const QFocusEvent& event) const;
     int message(const std::string& text, int style, const std::string& title);
 
     AppState& m_state;

@@ -74,7 +74,7 @@ frmRateSheet::frmRateSheet(AppState& state, DialogSeam& dialogs, QWidget* parent
     chkTruckLoadRates->setGeometry(300, 100, 284, 24);
     lblRate = PlaceCommand(this, "lblRate", "Print ", 300, 440);
     lblDone = PlaceCommand(this, "lblDone", "Done", 520, 440);
-    Image1 = PlacePicture(this, "Image1", state.paths.appDir, "truck.png", QRect(24, 430, 240, 90));
+    Image1 = PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(24, 430, 240, 90));
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
     Picture1->setPixmap(QPixmap(QString::fromStdString(AppPath(state)) + "graphics/logo.png"));
@@ -100,7 +100,7 @@ void frmRateSheet::Form_Load() {
 }
 
 void frmRateSheet::Form_Activate() {
-    SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(m_state.paths.appDir)));
+    SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(AppPath(m_state))));
     QPalette palette = Line1->palette();
     palette.setColor(QPalette::Window, QColor(50, 70, 132));
     Line1->setPalette(palette);

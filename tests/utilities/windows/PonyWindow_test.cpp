@@ -176,6 +176,37 @@ private slots:
         QCOMPARE(w.dialogs.beeps, system ? 0 : 1);  // the message window's own beep
     }
 
+    void leavingTheOriginBoxChecksIt() {
+        PonyWindow w;
+        w.unlock();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        auto* origin = w.find<QLineEdit>("txtozip");
+        auto* classes = w.find<QComboBox>("cboNMFC");
+        origin->setFocus();
+        origin->setText("99999");
+        w.dialogs.expectKey('\r');
+        classes->setFocus();
+        QCOMPARE(int(w.dialogs.shown.size()), 1);
+        QCOMPARE(w.dialogs.shown[0].text, QString("Origin not verified.  Please try again"));
+        QCOMPARE(w.window.focusWidget(), origin);  // the focus back in the box
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        // Exit and Test do not use the origin: moving to them checks nothing.
+        w.find<QPushButton>("cmdExit")->setFocus();
+        origin->setFocus();
+        w.find<QPushButton>("cmdTest")->setFocus();
+        QCOMPARE(int(w.dialogs.shown.size()), 1);
+        // A code found becomes the origin, without blanks and in upper case.
+        origin->setFocus();
+        origin->setText(" t2p1a1 ");
+        classes->setFocus();
+        QCOMPARE(int(w.dialogs.shown.size()), 1);
+        QCOMPARE(origin->text(), QString("T2P1A1"));
+        QCOMPARE(w.sample.state().rating.Origin.PostalCode, std::string("T2P1A1"));
+        QCOMPARE(w.sample.state().rating.Origin.Country, tw::kCountryCanada);
+    }
+
     void runAsksBeforeDeletingOldRows() {
         PonyWindow w;
         w.unlock();
