@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "engine/AppState.h"
+#include "engine/TariffDatabase.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/NumericMaskEdit.h"
 #include "support/SampleTariff.h"
@@ -28,6 +30,16 @@ struct PdfText {
     QStringList lines;
     int pages = 0;
 };
+
+// Whether the PDF's pages are wider than high.
+bool landscape(const QString& pdf) {
+    QProcess run;
+    run.start("pdfinfo", {pdf});
+    if (!run.waitForFinished(30000)) return false;
+    const QRegularExpression size(R"(Page size:\s+([\d.]+) x ([\d.]+))");
+    const auto match = size.match(QString::fromUtf8(run.readAllStandardOutput()));
+    return match.hasMatch() && match.captured(1).toDouble() > match.captured(2).toDouble();
+}
 
 PdfText readPdf(const QString& pdf) {
     QProcess run;
@@ -168,6 +180,7 @@ private slots:
         for (const QString& line : pdf.lines) rows += row.match(line).hasMatch() ? 1 : 0;
         QCOMPARE(rows, destinations);
         if (pages == 2) QVERIFY(pdf.lines.last().endsWith(" 2"));
+        QCOMPARE(landscape(w.dialogs.printPdfPath), truckload);
         QVERIFY(w.sheetEmpty());
     }
 
@@ -209,6 +222,24 @@ private slots:
         QCOMPARE(int(w.dialogs.shown.size()), 1);
         QCOMPARE(w.dialogs.shown[0].title, QString("Data Entry Error"));
         QCOMPARE(w.dialogs.shown[0].text, text);
+        QCOMPARE(w.dialogs.printerDialogs, 0);
+        QVERIFY(w.sheetEmpty());
+    }
+
+    void aCityNoListHoldsIsAnErrorAndPrintsNothing() {
+        RateSheetWindow w;
+        w.sample.state().db().dbTariff->execute(
+            "INSERT INTO basezone00 (city, state, zip) VALUES ('NOWHERE', 'MB', 'R2C')");
+        tw::frmRateSheet window(w.sample.state(), w.dialogs);  // lists made after the row
+        auto* list = window.findChild<QListWidget*>("lstTo");
+        for (const char* city : {"WINNIPEG, MB", "NOWHERE, MB"})
+            list->findItems(city, Qt::MatchExactly).first()->setSelected(true);
+        w.dialogs.expectKey('\r');
+        QTest::mouseClick(window.findChild<tw::ClickableLabel*>("lblRate"), Qt::LeftButton);
+        QCOMPARE(int(w.dialogs.shown.size()), 1);
+        QCOMPARE(w.dialogs.shown[0].title, QString("Error"));
+        QVERIFY2(w.dialogs.shown[0].text.contains("NOWHERE, MB"),
+                 qPrintable(w.dialogs.shown[0].text));
         QCOMPARE(w.dialogs.printerDialogs, 0);
         QVERIFY(w.sheetEmpty());
     }
