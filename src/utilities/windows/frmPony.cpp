@@ -99,6 +99,10 @@ void frmPony::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+std::array<QWidget*, 6> frmPony::workingControls() const {
+    return {lblOzip, txtozip, lblNMFC, cboNMFC, lblDiscount, mskDiscount};
+}
+
 void frmPony::Form_Activate() {
     if (cboNMFC->count() == 0) {
         for (const std::string& cls : m_state.lists.FreightClasses)
@@ -108,10 +112,7 @@ void frmPony::Form_Activate() {
     lblPwd->setText("Password");
     lblPwd->show();
     txtPwd->show();
-    for (QWidget* w : {static_cast<QWidget*>(lblOzip), static_cast<QWidget*>(txtozip),
-                       static_cast<QWidget*>(lblNMFC), static_cast<QWidget*>(cboNMFC),
-                       static_cast<QWidget*>(lblDiscount), static_cast<QWidget*>(mskDiscount)})
-        w->hide();
+    for (QWidget* w : workingControls()) w->hide();
     cmdRun->setText("OK");
     cmdRun->setDefault(true);
     cmdExit->setText("Cancel");
@@ -166,10 +167,7 @@ void frmPony::acceptCode() {
 void frmPony::unlock() {
     lblPwd->hide();
     txtPwd->hide();
-    for (QWidget* w : {static_cast<QWidget*>(lblOzip), static_cast<QWidget*>(txtozip),
-                       static_cast<QWidget*>(lblNMFC), static_cast<QWidget*>(cboNMFC),
-                       static_cast<QWidget*>(lblDiscount), static_cast<QWidget*>(mskDiscount)})
-        w->show();
+    for (QWidget* w : workingControls()) w->show();
     cmdRun->setText("&Run");
     cmdRun->setDefault(false);
     cmdExit->setText("E&xit");
@@ -188,7 +186,9 @@ bool frmPony::txtozip_LostFocus() {
             if (!SetPonyOrigin(m_state, typed.toStdString()))
                 refusal = "Origin not verified.  Please try again";
         } catch (const DbError& error) {
+            m_checking = true;
             message(error.what(), kStyleOk, "Error");
+            m_checking = false;
             return false;
         }
     }

@@ -7,6 +7,7 @@
 // without a word.
 
 #include <QDialog>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,8 @@ protected:
 
 private:
     void Form_Activate();
+    // The origin, class and discount controls, shown once Run is unlocked.
+    std::array<QWidget*, 6> workingControls() const;
     void acceptCode();
     void unlock();
     void runPony();
