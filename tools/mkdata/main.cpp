@@ -19,7 +19,7 @@ namespace {
 
 // The asset folders are copied as they stand; a missing one is skipped.
 void copyAssets(const fs::path& dataDir, const fs::path& appDir) {
-    for (const char* folder : {"help", "Drelin199", "web", "graphics", "BL"}) {
+    for (const char* folder : {"help", "Drelin199", "web", "graphics", "BL", "zub"}) {
         const fs::path from = dataDir / folder;
         if (!fs::is_directory(from)) continue;
         fs::create_directories(appDir / folder);
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     const fs::path dataDir = argv[1];
     const fs::path appDir = argv[2];
     try {
-        for (const char* folder : {"data", "grids", "graphics", "help", "Drelin199", "web", "BL", "samples"})
+        for (const char* folder :
+             {"data", "grids", "graphics", "help", "Drelin199", "web", "BL", "zub", "samples"})
             fs::remove_all(appDir / folder);
 
         mkdata::Tariff tariff;

@@ -11,10 +11,13 @@
 #include "engine/Settings.h"
 #include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/DialogSeam.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
 #include "utilities/windows/frmUpgrade.h"
 #include "ui_Form3.h"
+#include "utilities/windows/frmPony.h"
+#include "utilities/windows/frmRateSheet.h"
 
 namespace tw {
 
@@ -137,6 +140,11 @@ void Form3::connectMenuLabels() {
         if (m_startedUp) guarded([this] { lblOrigin_DblClick(); });
     });
     connect(m_ui->lblPony, &ClickableLabel::pressed, this, &Form3::lblPony_MouseDown);
+    connect(m_ui->lblRateSheets, &ClickableLabel::clicked, this, [this] {
+        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+        frmRateSheet window(m_state, m_dialogs, this);
+        openMenuWindow(window);
+    });
     connect(m_ui->lblClickHere, &ClickableLabel::clicked, this, [this] {
         if (m_startedUp) lblClickHere_Click();
     });
@@ -197,7 +205,13 @@ void Form3::lblContactDrelin_Click() {
 void Form3::lblPony_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (!m_startedUp || button != Qt::RightButton || (modifiers & all) != all) return;
-    // The batch-rating test window opens here once it is built.
+    // Opens whatever a city search waits for; the window clears the flag
+    // however it closes or hides.
+    m_state.mainWindow.ChildWindowOpen = true;
+    frmPony window(m_state, m_dialogs, this);
+    m_dialogs.exec(window);
+    m_state.mainWindow.ChildWindowOpen = false;
+    Form_Activate();
 }
 
 void Form3::lblApplyAccessorials_Click() {

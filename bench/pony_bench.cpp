@@ -1,0 +1,29 @@
+// The batch-rating run's speed: one origin rated to all 56,586 Fullzip
+// destinations of the sample tariff at one class and discount, the rows
+// written to ponyout in one transaction (the old rows deleted first, so
+// every pass writes the same rows).
+
+#include <benchmark/benchmark.h>
+
+#include "ThirdPartyRating.h"
+#include "engine/AppState.h"
+#include "utilities/PonyRun.h"
+
+namespace {
+
+void BM_PonyRunFromOneOrigin(benchmark::State& bench) {
+    tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
+    tw::AppState& state = tariff.state();
+    if (!tw::SetPonyOrigin(state, "30301")) {
+        bench.SkipWithError("origin 30301 is not in the tariff");
+        return;
+    }
+    std::int64_t rows = 0;
+    for (auto _ : bench) rows = tw::RunPonyTable(state, "50", 25.0f, true);
+    bench.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_PonyRunFromOneOrigin)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
