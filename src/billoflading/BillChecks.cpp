@@ -61,11 +61,11 @@ bool namesParty(Database& db, const std::string& text) {
     return !text.empty() && !startsWith(text, "...") && FindPartyID(db, text) != 0;
 }
 
-EntryRefusal systemBox(const std::string& message, const char* focus) {
+BillRefusal systemBox(const std::string& message, const char* focus) {
     return {message, kSystemTitle, focus, true};
 }
 
-EntryRefusal entryError(const char* message, const char* focus) {
+BillRefusal entryError(const char* message, const char* focus) {
     return {message, kEntryTitle, focus, false};
 }
 
@@ -104,7 +104,7 @@ bool IsLineFilled(const std::string& item) {
     return !item.empty() && !startsWith(item, "...");
 }
 
-std::optional<EntryRefusal> ValidateBL(Database& db, const BillEntry& e, bool isEdit) {
+std::optional<BillRefusal> ValidateBL(Database& db, const BillEntry& e, bool isEdit) {
     // A number of blanks only is no number: stored, it would make the usage
     // lists of its parties and commodities blank.
     if (isBlank(e.number))
@@ -123,8 +123,8 @@ std::optional<EntryRefusal> ValidateBL(Database& db, const BillEntry& e, bool is
         return systemBox("Every B/L must have a date.\rPlease try again.", "txtDate");
     if (!IsBillDate(e.date)) return systemBox("Date is invalid.\rPlease try again.", "txtDate");
     if (!e.pro.empty() && !IsValidProNumber(e.pro))
-        return EntryRefusal{"This is not a valid HALVORN PRO Number.  Please try again.",
-                            "Check PRO #", "txtProNumber", false};
+        return BillRefusal{"This is not a valid HALVORN PRO Number.  Please try again.",
+                           "Check PRO #", "txtProNumber", false};
     if (!namesParty(db, e.shipper))
         return entryError("Please define a shipping party for this B/L.", "cmbShipper");
     if (!namesParty(db, e.consignee))
@@ -171,7 +171,7 @@ std::optional<std::int64_t> LineWeight(Database& db, const std::string& descript
     return RoundHalfEven(static_cast<double>(commodity->Weight) * LeadingNumber(quantity));
 }
 
-EntryRefusal BillWeightRefusal(const std::string& focus) {
+BillRefusal BillWeightRefusal(const std::string& focus) {
     return {"The weight of a B/L must be less than 100,000 lb.", kEntryTitle, focus, false};
 }
 

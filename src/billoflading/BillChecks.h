@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "billoflading/BillRecords.h"
-#include "billoflading/EntryRefusal.h"
+#include "billoflading/BillRefusal.h"
 
 namespace tw {
 
@@ -45,7 +45,7 @@ bool IsLineFilled(const std::string& item);
 
 // The first check the bill fails, in the window's order; none when it may be
 // stored.
-std::optional<EntryRefusal> ValidateBL(Database& db, const BillEntry& entry, bool isEdit);
+std::optional<BillRefusal> ValidateBL(Database& db, const BillEntry& entry, bool isEdit);
 
 // The bill to store: the texts as typed, the parties and commodities by the
 // keys their names find; unfilled lines are left out.
@@ -58,6 +58,6 @@ std::optional<std::int64_t> LineWeight(Database& db, const std::string& descript
                                        const std::string& quantity);
 
 // The message refusing a line or bill weight at or above the limit.
-EntryRefusal BillWeightRefusal(const std::string& focus);
+BillRefusal BillWeightRefusal(const std::string& focus);
 
 }  // namespace tw

@@ -11,18 +11,18 @@ bool IsCommodityClass(const std::string& text) {
                        [&](const char* c) { return text == c; });
 }
 
-std::optional<EntryRefusal> ValidateCommodity(const std::string& description,
-                                              const std::string& weight,
-                                              const std::string& commodityClass) {
+std::optional<BillRefusal> ValidateCommodity(const std::string& description,
+                                             const std::string& weight,
+                                             const std::string& commodityClass) {
     if (description.empty())
-        return EntryRefusal{"Every commodity must have a name.", "Error!", "cmbName", false};
+        return BillRefusal{"Every commodity must have a name.", "Error!", "cmbName", false};
     if (weight.empty())
-        return EntryRefusal{"Every commodity must include a weight.", "Error", "txtweight", false};
+        return BillRefusal{"Every commodity must include a weight.", "Error", "txtweight", false};
     if (LeadingNumber(weight) <= 0)
-        return EntryRefusal{"Every commodity must include a positive weight value.", "Error!",
-                            "txtweight", false};
+        return BillRefusal{"Every commodity must include a positive weight value.", "Error!",
+                           "txtweight", false};
     if (!IsCommodityClass(commodityClass))
-        return EntryRefusal{"Illegal NMFC class.", "Error!", "cmbCommClass", false};
+        return BillRefusal{"Illegal NMFC class.", "Error!", "cmbCommClass", false};
     return std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "billoflading/EntryRefusal.h"
+#include "billoflading/BillRefusal.h"
 
 namespace tw {
 
@@ -21,8 +21,8 @@ bool IsCommodityClass(const std::string& text);
 
 // The first check the entries fail: a description, a weight, a positive
 // weight, a class of the 18. None when they may be stored.
-std::optional<EntryRefusal> ValidateCommodity(const std::string& description,
-                                              const std::string& weight,
-                                              const std::string& commodityClass);
+std::optional<BillRefusal> ValidateCommodity(const std::string& description,
+                                             const std::string& weight,
+                                             const std::string& commodityClass);
 
 }  // namespace tw

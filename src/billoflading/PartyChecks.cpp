@@ -19,7 +19,7 @@ std::optional<std::string> firstColumn(Database& db, const char* table, const ch
     return valueText(*found);
 }
 
-EntryRefusal error(const char* message, const char* focus) {
+BillRefusal error(const char* message, const char* focus) {
     return {message, "Error", focus, false};
 }
 
@@ -33,11 +33,11 @@ std::optional<std::string> LookupPartyZip(Database& db, std::string_view typed) 
     return firstColumn(db, "can_cities", "Province", leftText(code, 4));
 }
 
-EntryRefusal PartyZipRefusal() {
+BillRefusal PartyZipRefusal() {
     return {"This is not a legal ZIP or Postal code.", "Data entry error", "txtZip", false};
 }
 
-std::optional<EntryRefusal> ValidateParty(Database& db, const PartyEntry& e) {
+std::optional<BillRefusal> ValidateParty(Database& db, const PartyEntry& e) {
     if (e.name.empty()) return error("Every B/L party must have a name.", "cmbName");
     if (e.address.empty()) return error("Every B/L party must have an address.", "txtAddress");
     if (e.city.empty()) return error("Every address must Include a city name.", "txtCity");

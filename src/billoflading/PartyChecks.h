@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "billoflading/EntryRefusal.h"
+#include "billoflading/BillRefusal.h"
 
 namespace tw {
 
@@ -24,11 +24,11 @@ struct PartyEntry {
 std::optional<std::string> LookupPartyZip(Database& db, std::string_view typed);
 
 // The refusal of a code that LookupPartyZip does not find.
-EntryRefusal PartyZipRefusal();
+BillRefusal PartyZipRefusal();
 
 // The first check the party fails: name, address, city, a role, and then
 // the ZIP or postal code again (a code typed into the box and never left
 // would otherwise be stored unchecked). None when it may be stored.
-std::optional<EntryRefusal> ValidateParty(Database& db, const PartyEntry& entry);
+std::optional<BillRefusal> ValidateParty(Database& db, const PartyEntry& entry);
 
 }  // namespace tw

@@ -148,7 +148,7 @@ bool Message(AppState& state, DialogSeam& dialogs, QWidget* form, const std::str
     return ShowMessage(state, dialogs, form, text, style, title) == kAnswerYes;
 }
 
-void ShowRefusal(AppState& state, DialogSeam& dialogs, QWidget* form, const EntryRefusal& refusal) {
+void ShowRefusal(AppState& state, DialogSeam& dialogs, QWidget* form, const BillRefusal& refusal) {
     if (refusal.systemBox) {
         SystemBox(dialogs, form, refusal.title, refusal.message);
     } else {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "billoflading/EntryRefusal.h"
+#include "billoflading/BillRefusal.h"
 
 namespace tw {
 
@@ -60,7 +60,7 @@ void SetComboList(QComboBox* combo, const std::vector<std::string>& items, int s
 void EnableByPrefix(QWidget* form, std::initializer_list<const char*> prefixes, bool enabled);
 
 // Shows the refusal in its box and moves the focus to its control.
-void ShowRefusal(AppState& state, DialogSeam& dialogs, QWidget* form, const EntryRefusal& refusal);
+void ShowRefusal(AppState& state, DialogSeam& dialogs, QWidget* form, const BillRefusal& refusal);
 // The system's message box (its lines joined by "\r" in the text).
 void SystemBox(DialogSeam& dialogs, QWidget* form, const std::string& title,
                const std::string& text);

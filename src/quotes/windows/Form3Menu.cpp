@@ -14,10 +14,10 @@
 #include "platform/widgets/DialogSeam.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
-#include "utilities/windows/frmUpgrade.h"
-#include "ui_Form3.h"
 #include "utilities/windows/frmPony.h"
 #include "utilities/windows/frmRateSheet.h"
+#include "utilities/windows/frmUpgrade.h"
+#include "ui_Form3.h"
 
 namespace tw {
 

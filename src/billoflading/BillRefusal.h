@@ -6,7 +6,7 @@
 
 namespace tw {
 
-struct EntryRefusal {
+struct BillRefusal {
     std::string message;  // lines joined by "\r"
     std::string title;
     std::string focus;  // the object name of the control to focus
