@@ -11,6 +11,7 @@
 #include "engine/SessionState.h"
 #include "engine/SettingsCache.h"
 #include "engine/TariffDatabase.h"
+#include "pricing/ProfileEditContext.h"
 
 namespace tw {
 
@@ -34,6 +35,7 @@ struct AppState {
     AccessorialPicks mainPicks;   // picked on the main window
     AccessorialPicks quotePicks;  // picked on the quote window
     BillOfLadingState billOfLading;
+    ProfileEditContext profileEdit;  // what the customer-pricing windows edit
 };
 
 }  // namespace tw
