@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/AppState.h"
+
 namespace tw {
 
 namespace {
@@ -31,6 +33,10 @@ std::optional<RegionRgb> RegionColorOf(int region) {
 
 RegionRgb MapColorOf(int region) {
     return RegionColorOf(region).value_or(kUnassignedRegionGrey);
+}
+
+void SetRegionColor(AppState& state, int region) {
+    if (const auto colour = RegionColorOf(region)) state.profileEdit.RegionColor = *colour;
 }
 
 }  // namespace tw

@@ -3,24 +3,23 @@
 // map, in the region list and behind the location FAK window. A state no
 // region holds (region 0) shows neutral grey on the map.
 
-#include <cstdint>
 #include <optional>
+
+#include "pricing/PricingTables.h"
+#include "pricing/ProfileEditContext.h"
 
 namespace tw {
 
-struct RegionRgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    bool operator==(const RegionRgb&) const = default;
-};
+struct AppState;
 
-inline constexpr int kMaxRegions = 13;
 inline constexpr RegionRgb kUnassignedRegionGrey{192, 192, 192};
 
 // The colour of regions 1 to 13; none for any other number.
 std::optional<RegionRgb> RegionColorOf(int region);
 // The colour a state of that region shows on the map: grey outside 1 to 13.
 RegionRgb MapColorOf(int region);
+// Sets profileEdit.RegionColor to the region's colour; a number outside 1
+// to 13 leaves it as it was.
+void SetRegionColor(AppState& state, int region);
 
 }  // namespace tw

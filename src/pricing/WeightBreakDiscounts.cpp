@@ -35,15 +35,8 @@ bool FitsWeightBreakMask(std::string_view text) {
            isDigit(text[3]);
 }
 
-bool AreTiered(const WeightBreakTexts& texts) {
-    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
-        if (texts[i] != texts[i + 1]) return true;
-    }
-    return false;
-}
-
 std::string SummaryDiscountText(const WeightBreakTexts& texts) {
-    return AreTiered(texts) ? kTierText : texts[2];
+    return HasTieredDiscounts(texts) ? kTierText : texts[2];
 }
 
 std::optional<WeightBreakTexts> ReadWeightBreaks(AppState& state, const PricingKey& key) {
@@ -66,16 +59,16 @@ std::string SaveWeightBreaks(AppState& state, const PricingKey& key, const Weigh
     return SummaryDiscountText(texts);
 }
 
-std::optional<std::string> DefaultProfileBoxFor(std::uint8_t region, std::uint8_t ibob) {
+std::optional<DefaultDiscountBox> DefaultProfileBoxFor(std::uint8_t region, std::uint8_t ibob) {
     switch (int(region) + int(ibob)) {
         case 1:
-            return "txtUSA";
+            return DefaultDiscountBox::UsDomestic;
         case 4:
-            return "txtUSAtoCanada";
+            return DefaultDiscountBox::UsToCanada;
         case 5:
-            return "txtCanadatoUSA";
+            return DefaultDiscountBox::CanadaToUs;
         case 254:
-            return "txtCanada";
+            return DefaultDiscountBox::CanadaDomestic;
         default:
             return std::nullopt;
     }

@@ -12,13 +12,15 @@
 #include <string_view>
 
 #include "engine/Discounts.h"
+#include "pricing/DefaultProfile.h"
+#include "pricing/PricingTables.h"
 
 namespace tw {
 
 struct AppState;
 
-inline constexpr std::size_t kWeightBreaks = 11;
-using WeightBreakTexts = std::array<std::string, kWeightBreaks>;
+inline constexpr std::size_t kWeightBreaks = kDiscountFields;
+using WeightBreakTexts = DiscountTexts;
 
 // The row's fields, at positions 4 to 14, and the caption of each break.
 inline constexpr std::array<const char*, kWeightBreaks> kWeightBreakFields = {
@@ -26,7 +28,6 @@ inline constexpr std::array<const char*, kWeightBreaks> kWeightBreakFields = {
 inline constexpr std::array<const char*, kWeightBreaks> kWeightBreakCaptions = {
     "Min Chg",   "< 500 lbs",  "500 lbs",    "1,000 lbs",  "2,000 lbs", "5,000 lbs",
     "10,000 lbs", "15,000 lbs", "20,000 lbs", "25,000 lbs", "30,000 lbs"};
-inline constexpr const char* kTierText = "tier";
 
 // A box's text brought to the stored shape: the number it begins with (a
 // prompt character or any other non-digit ends it), written shortest, then
@@ -37,10 +38,8 @@ std::string NormaliseWeightBreak(std::string_view boxText);
 // Whether a stored text has the shape "99.9".
 bool FitsWeightBreakMask(std::string_view text);
 
-// Whether the texts differ anywhere (compared as texts: "10" and "10.0"
-// differ).
-bool AreTiered(const WeightBreakTexts& texts);
-// What a profile window shows for the row: "tier", or the 500 lb discount.
+// What a profile window shows for the row: "tier" when the texts differ
+// anywhere (HasTieredDiscounts), else the 500 lb discount.
 std::string SummaryDiscountText(const WeightBreakTexts& texts);
 
 // The eleven texts of the row with these keys, or none when the table has
@@ -55,6 +54,6 @@ std::string SaveWeightBreaks(AppState& state, const PricingKey& key, const Weigh
 // The box of the default-profile window that shows the row of this region
 // and direction (the region and direction add up to 1 domestic U.S., 4 U.S.
 // to Canada, 5 Canada to U.S., 254 domestic Canada); none for another row.
-std::optional<std::string> DefaultProfileBoxFor(std::uint8_t region, std::uint8_t ibob);
+std::optional<DefaultDiscountBox> DefaultProfileBoxFor(std::uint8_t region, std::uint8_t ibob);
 
 }  // namespace tw

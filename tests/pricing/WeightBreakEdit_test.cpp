@@ -55,32 +55,27 @@ TEST(WeightBreakNormaliser, OnlyTwoDigitsAPointAndADigitFitTheMask) {
 TEST(WeightBreakSummary, ElevenEqualTextsShowThe500LbDiscountAnyDifferenceTier) {
     WeightBreakTexts flat;
     flat.fill("20.0");
-    EXPECT_FALSE(AreTiered(flat));
     EXPECT_EQ(SummaryDiscountText(flat), "20.0");
     for (std::size_t i = 0; i < kWeightBreaks; ++i) {
         WeightBreakTexts one = flat;
         one[i] = "20";  // the same number, another text
-        EXPECT_TRUE(AreTiered(one)) << i;
         EXPECT_EQ(SummaryDiscountText(one), "tier") << i;
     }
 }
 
 TEST(WeightBreakSummary, DefaultProfileBoxIsChosenByRegionPlusDirection) {
+    using B = DefaultDiscountBox;
     const struct {
         int region, ibob;
-        const char* box;  // nullptr: no box
+        std::optional<DefaultDiscountBox> box;
     } cases[] = {
-        {1, 0, "txtUSA"},          {4, 0, "txtUSAtoCanada"}, {4, 1, "txtCanadatoUSA"},
-        {254, 0, "txtCanada"},     {1, 1, nullptr},          {2, 0, nullptr},
-        {3, 1, "txtUSAtoCanada"},  // 3 + 1 = 4: only the sum decides
+        {1, 0, B::UsDomestic},     {4, 0, B::UsToCanada}, {4, 1, B::CanadaToUs},
+        {254, 0, B::CanadaDomestic}, {1, 1, std::nullopt}, {2, 0, std::nullopt},
+        {3, 1, B::UsToCanada},  // 3 + 1 = 4: only the sum decides
     };
     for (const auto& c : cases) {
-        const auto box = DefaultProfileBoxFor(std::uint8_t(c.region), std::uint8_t(c.ibob));
-        if (c.box) {
-            EXPECT_EQ(box, std::optional<std::string>(c.box)) << c.region << "/" << c.ibob;
-        } else {
-            EXPECT_FALSE(box) << c.region << "/" << c.ibob;
-        }
+        EXPECT_EQ(DefaultProfileBoxFor(std::uint8_t(c.region), std::uint8_t(c.ibob)), c.box)
+            << c.region << "/" << c.ibob;
     }
 }
 
