@@ -54,14 +54,18 @@ DefaultProfileRow DefaultProfileRowOf(DefaultDiscountBox box) {
     return ruleOf(box).row;
 }
 
+std::string DefaultDiscountText(AppState& state, DefaultDiscountBox box) {
+    findRow(state, ruleOf(box).row);
+    const DiscountTexts discounts = CurrentDiscounts(state);
+    return HasTieredDiscounts(discounts) ? kTierText : discounts[2];  // d5c
+}
+
 DefaultProfileTexts LoadDefaultProfile(AppState& state) {
     DefaultProfileTexts texts;
     for (int b = 0; b < kDefaultDiscountBoxes; ++b) {
-        findRow(state, ruleOf(static_cast<DefaultDiscountBox>(b)).row);
-        const DiscountTexts discounts = CurrentDiscounts(state);
         texts.discounts[static_cast<std::size_t>(b)] =
-            HasTieredDiscounts(discounts) ? kTierText : discounts[2];  // d5c
-        if (b == 0) texts.floor = CurrentFloor(state);
+            DefaultDiscountText(state, static_cast<DefaultDiscountBox>(b));
+        if (b == 0) texts.floor = CurrentFloor(state);  // still on the U.S. domestic row
     }
     return texts;
 }

@@ -35,6 +35,8 @@ struct DefaultProfileTexts {
 // What the boxes show: each row's d5c, or "tier"; the U.S. domestic row's
 // floor as stored. Throws DbError naming the row when one is missing.
 DefaultProfileTexts LoadDefaultProfile(AppState& state);
+// What one discount box shows of its row as it now stands.
+std::string DefaultDiscountText(AppState& state, DefaultDiscountBox box);
 
 struct EntryRefusal {
     std::string text;

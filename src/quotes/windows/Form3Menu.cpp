@@ -10,6 +10,7 @@
 #include "engine/Settings.h"
 #include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
 #include "ui_Form3.h"
 
@@ -136,6 +137,17 @@ void Form3::connectMenuLabels() {
     connect(m_ui->lblPony, &ClickableLabel::pressed, this, &Form3::lblPony_MouseDown);
     connect(m_ui->lblClickHere, &ClickableLabel::clicked, this, [this] {
         if (m_startedUp) lblClickHere_Click();
+    });
+    // The customer's pricing windows.
+    connect(m_ui->lblShipLoc, &ClickableLabel::clicked, this, [this] {
+        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+        runGuarded([this] { OpenShipLocations(m_state, m_dialogs, this); });
+        Form_Activate();
+    });
+    connect(m_ui->lblDiscounts, &ClickableLabel::clicked, this, [this] {
+        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+        runGuarded([this] { OpenDiscountProfiles(m_state, m_dialogs, this); });
+        Form_Activate();
     });
 }
 

@@ -1,0 +1,46 @@
+#include "pricing/windows/ProfileWindows.h"
+
+#include <exception>
+
+#include "engine/AppState.h"
+#include "engine/Prompter.h"
+#include "engine/windows/frmMssgBox.h"
+#include "platform/widgets/DialogSeam.h"
+#include "pricing/ShippingLocations.h"
+#include "pricing/windows/frmShipLoc.h"
+#include "pricing/windows/frmSimpleDiscount.h"
+
+namespace tw {
+
+void OpenShipLocations(AppState& state, DialogSeam& dialogs, QWidget* parent) {
+    {
+        frmShipLoc window(state, dialogs, parent);
+        dialogs.exec(window);
+    }
+    try {
+        RefreshShipLocFlags(state);
+    } catch (const std::exception& e) {
+        ShowMessage(state, dialogs, parent, e.what(), kStyleOk, "Error");
+    }
+}
+
+void OpenDiscountProfiles(AppState& state, DialogSeam& dialogs, QWidget* parent) {
+    OpenDefaultProfile(state, dialogs, parent);
+}
+
+void OpenDefaultProfile(AppState& state, DialogSeam& dialogs, QWidget* parent) {
+    frmSimpleDiscount window(state, dialogs, parent);
+    if (!window.Form_Load()) return;
+    dialogs.exec(window);
+}
+
+bool OpenWeightBreakEditor(AppState& /*state*/, DialogSeam& /*dialogs*/, QWidget& /*opener*/,
+                           QPoint /*topLeft*/) {
+    return false;
+}
+
+bool OpenDefaultFakEditor(AppState& /*state*/, DialogSeam& /*dialogs*/, QWidget& /*opener*/) {
+    return false;
+}
+
+}  // namespace tw
