@@ -7,7 +7,9 @@
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/DialogSeam.h"
 #include "pricing/ShippingLocations.h"
+#include "pricing/windows/frmDiscWtBrks.h"
 #include "pricing/windows/frmShipLoc.h"
+#include "pricing/windows/frmSimpleFAK.h"
 #include "pricing/windows/frmSimpleDiscount.h"
 
 namespace tw {
@@ -34,13 +36,17 @@ void OpenDefaultProfile(AppState& state, DialogSeam& dialogs, QWidget* parent) {
     dialogs.exec(window);
 }
 
-bool OpenWeightBreakEditor(AppState& /*state*/, DialogSeam& /*dialogs*/, QWidget& /*opener*/,
-                           QPoint /*topLeft*/) {
-    return false;
+bool OpenWeightBreakEditor(AppState& state, DialogSeam& dialogs, QWidget& opener, QPoint topLeft) {
+    frmDiscWtBrks editor(state, dialogs, &opener);
+    editor.move(topLeft);
+    dialogs.exec(editor);
+    return true;
 }
 
-bool OpenDefaultFakEditor(AppState& /*state*/, DialogSeam& /*dialogs*/, QWidget& /*opener*/) {
-    return false;
+bool OpenDefaultFakEditor(AppState& state, DialogSeam& dialogs, QWidget& opener) {
+    frmSimpleFAK editor(state, dialogs, &opener);
+    dialogs.exec(editor);
+    return true;
 }
 
 }  // namespace tw

@@ -31,12 +31,11 @@ void OpenDefaultProfile(AppState& state, DialogSeam& dialogs, QWidget* parent);
 // The weight-break editor on the discounts row rsDiscounts stands on (the
 // opener has set profileEdit.Region, Ibob and WtBrksCaller), placed with
 // its top-left corner at the point given (global pixels). Returns whether
-// an editor was shown; the editor saves its row itself. Not built yet:
-// nothing opens and the result is false.
+// an editor was shown; the editor saves its row itself.
 bool OpenWeightBreakEditor(AppState& state, DialogSeam& dialogs, QWidget& opener, QPoint topLeft);
 
 // The default FAK editor for profileEdit.SimpleFakChoice. Returns whether
-// an editor was shown. Not built yet: nothing opens and the result is false.
+// an editor was shown.
 bool OpenDefaultFakEditor(AppState& state, DialogSeam& dialogs, QWidget& opener);
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 
 #include "engine/AppState.h"
 #include "engine/DiscountRow.h"
+#include "engine/Prompter.h"
 #include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/db/DbError.h"
@@ -28,9 +29,11 @@ QFont verdana(double points, bool bold = true) {
 
 }  // namespace
 
-frmDiscWtBrks::frmDiscWtBrks(AppState& state, DialogSeam& dialogs, const PricingKey& row,
-                             QWidget* parent)
-    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_row(row) {
+frmDiscWtBrks::frmDiscWtBrks(AppState& state, DialogSeam& dialogs, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_dialogs(dialogs),
+      m_row{state.profileEdit.ShipLocZip, state.profileEdit.Region, state.profileEdit.Ibob} {
     setObjectName("frmDiscWtBrks");
     setWindowTitle(QString());
     setModal(true);
@@ -73,7 +76,7 @@ frmDiscWtBrks::frmDiscWtBrks(AppState& state, DialogSeam& dialogs, const Pricing
 }
 
 void frmDiscWtBrks::showError(const std::string& text) {
-    ShowMessage(m_state, m_dialogs, parentWidget(), text, 48, "Error");
+    ShowMessage(m_state, m_dialogs, parentWidget(), text, kStyleOk, "Error");
 }
 
 void frmDiscWtBrks::load() {

@@ -24,11 +24,10 @@ class NumericMaskEdit;
 class frmDiscWtBrks : public QDialog {
     Q_OBJECT
 public:
-    // Shows the row with these keys. A missing row, or a stored discount
-    // not of the form "99.9", is reported at once; without a row Done
-    // writes nothing.
-    frmDiscWtBrks(AppState& state, DialogSeam& dialogs, const PricingKey& row,
-                  QWidget* parent = nullptr);
+    // Shows the row the opener chose in profileEdit (ShipLocZip, Region,
+    // Ibob). A missing row, or a stored discount not of the form "99.9", is
+    // reported at once; without a row Done writes nothing.
+    frmDiscWtBrks(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
 
     // After Done: what the opener's discount box shows for the row.
     std::optional<QString> openerText() const { return m_openerText; }

@@ -5,6 +5,7 @@
 
 #include "engine/AppState.h"
 #include "engine/FakProfile.h"
+#include "engine/Prompter.h"
 #include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -14,9 +15,12 @@
 
 namespace tw {
 
-frmFAK::frmFAK(AppState& state, DialogSeam& dialogs, std::string key, std::uint8_t region,
-               QWidget* parent)
-    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_key(std::move(key)), m_region(region) {
+frmFAK::frmFAK(AppState& state, DialogSeam& dialogs, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_dialogs(dialogs),
+      m_key(state.profileEdit.ShipLocZip),
+      m_region(state.profileEdit.Region) {
     setObjectName("frmFAK");
     setWindowTitle(QString());
     setModal(true);
@@ -73,7 +77,8 @@ void frmFAK::showEvent(QShowEvent* event) {
 
 void frmFAK::activate() {
     m_state.rating.Fak.ResetToActual = false;
-    const RegionRgb colour = MapColorOf(m_region);
+    SetRegionColor(m_state, m_region);
+    const RegionRgb colour = m_state.profileEdit.RegionColor;
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
     setPalette(background);
@@ -133,7 +138,7 @@ void frmFAK::cmdDone_Click() {
 void frmFAK::reset(std::uint8_t direction) {
     std::string error;
     if (!ResetFAKProfile(m_state, m_key, direction, m_region, error)) {
-        ShowMessage(m_state, m_dialogs, this, error + ".", 48, "Error");
+        ShowMessage(m_state, m_dialogs, this, error + ".", kStyleOk, "Error");
     }
     m_strips[direction]->load(m_state, m_dialogs, this, m_key, direction, m_region);
     m_strips[0]->fak()->setEnabled(false);

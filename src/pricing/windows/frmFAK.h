@@ -26,8 +26,8 @@ class DialogSeam;
 class frmFAK : public QDialog {
     Q_OBJECT
 public:
-    frmFAK(AppState& state, DialogSeam& dialogs, std::string key, std::uint8_t region,
-           QWidget* parent = nullptr);
+    // The profiles of profileEdit.ShipLocZip and profileEdit.Region.
+    frmFAK(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
     ~frmFAK() override;
 
     void cmdApply_Click();

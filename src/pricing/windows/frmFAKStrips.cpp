@@ -1,6 +1,7 @@
 #include "pricing/windows/frmFAKStrips.h"
 
 #include "engine/AppState.h"
+#include "engine/Prompter.h"
 #include "engine/windows/frmMssgBox.h"
 
 namespace tw {
@@ -59,7 +60,7 @@ void FakStripPair::load(AppState& state, DialogSeam& dialogs, QWidget* messagePa
     m_usable = entries.has_value();
     fill(m_fak, state.lists.FreightClasses, entries ? *entries : identity());
     m_actual->setEnabled(m_usable);
-    if (!m_usable) ShowMessage(state, dialogs, messageParent, error + ".", 48, "Error");
+    if (!m_usable) ShowMessage(state, dialogs, messageParent, error + ".", kStyleOk, "Error");
 }
 
 FakPicks FakStripPair::picks() const {

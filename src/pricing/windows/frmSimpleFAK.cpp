@@ -6,6 +6,7 @@
 
 #include "engine/AppState.h"
 #include "engine/FakProfile.h"
+#include "engine/Prompter.h"
 #include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -16,7 +17,7 @@ namespace tw {
 
 namespace {
 
-const char* const kDefaultKey = "ALL";
+const char* const kDefaultKey = kDefaultProfileKey;
 
 QFrame* placeLine(QWidget* parent, const char* name, const QRect& area) {
     auto* line = new QFrame(parent);
@@ -35,9 +36,13 @@ void setForeground(QWidget* widget, const QColor& colour) {
 
 }  // namespace
 
-frmSimpleFAK::frmSimpleFAK(AppState& state, DialogSeam& dialogs, std::uint8_t choice,
-                           QWidget* parent)
-    : QDialog(parent), m_state(state), m_dialogs(dialogs), m_row(SplitSimpleFakChoice(choice)) {
+frmSimpleFAK::frmSimpleFAK(AppState& state, DialogSeam& dialogs, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_dialogs(dialogs),
+      m_row(SplitSimpleFakChoice(state.profileEdit.SimpleFakChoice)) {
+    state.profileEdit.SimpleFakRegion = m_row.region;
+    state.profileEdit.SimpleFakIbob = m_row.ibob;
     setObjectName("frmSimpleFAK");
     setWindowTitle(QString());
     setModal(true);
@@ -133,7 +138,7 @@ void frmSimpleFAK::cmdDone_Click() {
 void frmSimpleFAK::lblActual_Click() {
     std::string error;
     if (!ResetFAKProfile(m_state, kDefaultKey, m_row.ibob, m_row.region, error)) {
-        ShowMessage(m_state, m_dialogs, this, error + ".", 48, "Error");
+        ShowMessage(m_state, m_dialogs, this, error + ".", kStyleOk, "Error");
     }
     load();
     m_strips->fak()->setEnabled(false);

@@ -26,9 +26,9 @@ class DialogSeam;
 class frmSimpleFAK : public QDialog {
     Q_OBJECT
 public:
-    // choice: 10, 40 or 41 (region and direction of the "ALL" row).
-    frmSimpleFAK(AppState& state, DialogSeam& dialogs, std::uint8_t choice,
-                 QWidget* parent = nullptr);
+    // The "ALL" row profileEdit.SimpleFakChoice names (10, 40 or 41); its
+    // region and direction go to profileEdit.SimpleFakRegion and Ibob.
+    frmSimpleFAK(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
     ~frmSimpleFAK() override;
 
     SimpleFakRow row() const { return m_row; }

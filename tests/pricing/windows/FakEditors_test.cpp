@@ -56,6 +56,13 @@ void showActive(QWidget& w) {
     QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
+// The location and region the location window has chosen.
+tw::AppState& editing(tw::AppState& state, const char* key, int region) {
+    state.profileEdit.ShipLocZip = key;
+    state.profileEdit.Region = std::uint8_t(region);
+    return state;
+}
+
 const QString kAllClasses = "50 55 60 65 70 77.5 85 92.5 100 110 125 150 175 200 250 300 400 500";
 
 }  // namespace
@@ -68,7 +75,7 @@ private slots:
         tw::test::SampleTariff tariff;
         QCOMPARE(tw::AddShippingLocation(tariff.state(), "600"), tw::AddLocationResult::Added);
         tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(tariff.state(), dialogs, "600", 1);
+        tw::frmFAK window(editing(tariff.state(), "600", 1), dialogs);
         showActive(window);
         QCOMPARE(window.findChild<QLabel*>("lblFAKTitle")->text(),
                  QString("FAK Profile for shipments between 600 and Region 1"));
@@ -89,7 +96,7 @@ private slots:
         tw::AppState& state = tariff.state();
         QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
         tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(state, dialogs, "600", 1);
+        tw::frmFAK window(editing(state, "600", 1), dialogs);
         showActive(window);
         QListWidget* actual = strip(window, "lstActualClass_0");
         QListWidget* fak = strip(window, "lstFAKClass_0");
@@ -122,7 +129,7 @@ private slots:
         tw::AppState& state = tariff.state();
         QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
         tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(state, dialogs, "600", 2);
+        tw::frmFAK window(editing(state, "600", 2), dialogs);
         showActive(window);
         clickColumn(strip(window, "lstActualClass_1"), 5);
         QTest::mouseClick(button(window, "cmdApply"), Qt::LeftButton);
@@ -154,7 +161,7 @@ private slots:
             state.db().rsFAKTable->update();
         }
         tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(state, dialogs, "600", 1);
+        tw::frmFAK window(editing(state, "600", 1), dialogs);
         showActive(window);
         clickColumn(strip(window, "lstActualClass_0"), 3);  // editing outbound
         QTest::mouseClick(window.findChild<tw::ClickableLabel*>("Text1"), Qt::LeftButton);
@@ -177,7 +184,7 @@ private slots:
             "AND region = 1 AND IBOB = 0");
         tw::test::ScriptedDialogs dialogs;
         dialogs.expectKey('\r');
-        tw::frmFAK window(state, dialogs, "600", 1);
+        tw::frmFAK window(editing(state, "600", 1), dialogs);
         showActive(window);
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
         QCOMPARE(dialogs.shown[0].title, QString("Error"));
@@ -214,7 +221,10 @@ private slots:
         tw::test::SampleTariff tariff;
         tw::AppState& state = tariff.state();
         tw::test::ScriptedDialogs dialogs;
-        tw::frmSimpleFAK window(state, dialogs, std::uint8_t(choice));
+        state.profileEdit.SimpleFakChoice = std::uint8_t(choice);
+        tw::frmSimpleFAK window(state, dialogs);
+        QCOMPARE(int(state.profileEdit.SimpleFakRegion), region);
+        QCOMPARE(int(state.profileEdit.SimpleFakIbob), ibob);
         showActive(window);
         QCOMPARE(window.findChild<QLabel*>("lblFAKTitle")->text(),
                  QString("FAK Profile for shipments with no defined shipping location"));

@@ -53,6 +53,14 @@ void retype(NumericMaskEdit* edit, const QString& keys) {
 
 const PricingKey kDomestic{"ALL", 1, 0};
 
+// The row an opener has chosen for the editor.
+tw::AppState& editing(tw::AppState& state, const PricingKey& row) {
+    state.profileEdit.ShipLocZip = row.zip;
+    state.profileEdit.Region = row.region;
+    state.profileEdit.Ibob = row.ibob;
+    return state;
+}
+
 }  // namespace
 
 class WeightBreakEditorTest : public QObject {
@@ -62,7 +70,7 @@ private slots:
     void showsTheRowsElevenDiscountsUnderTheirCaptions() {
         tw::test::SampleTariff tariff;
         tw::test::ScriptedDialogs dialogs;
-        tw::frmDiscWtBrks editor(tariff.state(), dialogs, kDomestic);
+        tw::frmDiscWtBrks editor(editing(tariff.state(), kDomestic), dialogs);
         QCOMPARE(boxes(editor), QString("45.0 45.0 45.0 47.5 50.0 52.5 55.0 55.0 57.5 57.5 60.0"));
         QCOMPARE(editor.findChild<QLabel*>("lblWtBrk_0")->text(), QString("Min Chg"));
         QCOMPARE(editor.findChild<QLabel*>("lblWtBrk_10")->text(), QString("30,000 lbs"));
@@ -86,7 +94,7 @@ private slots:
         QFETCH(QString, shown);
         tw::test::SampleTariff tariff;
         tw::test::ScriptedDialogs dialogs;
-        tw::frmDiscWtBrks editor(tariff.state(), dialogs, kDomestic);
+        tw::frmDiscWtBrks editor(editing(tariff.state(), kDomestic), dialogs);
         showActive(editor);
         retype(box(editor, 4), keys);
         QTest::keyClick(box(editor, 4), Qt::Key_Tab);
@@ -97,7 +105,7 @@ private slots:
     void enterWalksTheBoxesAndInTheLastOneDoesWhatDoneDoes() {
         tw::test::SampleTariff tariff;
         tw::test::ScriptedDialogs dialogs;
-        tw::frmDiscWtBrks editor(tariff.state(), dialogs, kDomestic);
+        tw::frmDiscWtBrks editor(editing(tariff.state(), kDomestic), dialogs);
         showActive(editor);
         box(editor, 0)->setFocus();
         for (int i = 0; i < 10; ++i) {
@@ -117,7 +125,7 @@ private slots:
     void doneNormalisesTheFocusedBoxToo() {
         tw::test::SampleTariff tariff;
         tw::test::ScriptedDialogs dialogs;
-        tw::frmDiscWtBrks editor(tariff.state(), dialogs, kDomestic);
+        tw::frmDiscWtBrks editor(editing(tariff.state(), kDomestic), dialogs);
         showActive(editor);
         for (int i = 0; i < 11; ++i) {
             retype(box(editor, i), "7");
@@ -140,7 +148,7 @@ private slots:
             "IBOB = 1");
         tw::test::ScriptedDialogs dialogs;
         dialogs.expectKey('\r');
-        tw::frmDiscWtBrks editor(tariff.state(), dialogs, {"ALL", 4, 1});
+        tw::frmDiscWtBrks editor(editing(tariff.state(), {"ALL", 4, 1}), dialogs);
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
         QCOMPARE(dialogs.shown[0].title, QString("Error"));
         QVERIFY2(dialogs.shown[0].text.contains("d5c '5'") &&
@@ -155,7 +163,7 @@ private slots:
         tw::test::SampleTariff tariff;
         tw::test::ScriptedDialogs dialogs;
         dialogs.expectKey('\r');
-        tw::frmDiscWtBrks editor(tariff.state(), dialogs, {"ALL", 2, 0});
+        tw::frmDiscWtBrks editor(editing(tariff.state(), {"ALL", 2, 0}), dialogs);
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
         QVERIFY2(dialogs.shown[0].text.contains("ALL, region 2, IBOB 0"),
                  qPrintable(dialogs.shown[0].text));
