@@ -8,6 +8,7 @@
 #include "platform/widgets/DialogSeam.h"
 #include "pricing/ShippingLocations.h"
 #include "pricing/windows/frmDiscWtBrks.h"
+#include "pricing/windows/frmDiscounts.h"
 #include "pricing/windows/frmShipLoc.h"
 #include "pricing/windows/frmSimpleFAK.h"
 #include "pricing/windows/frmSimpleDiscount.h"
@@ -27,7 +28,19 @@ void OpenShipLocations(AppState& state, DialogSeam& dialogs, QWidget* parent) {
 }
 
 void OpenDiscountProfiles(AppState& state, DialogSeam& dialogs, QWidget* parent) {
-    OpenDefaultProfile(state, dialogs, parent);
+    bool locations = false;
+    try {
+        locations = HasShippingLocations(state);
+    } catch (const std::exception& e) {
+        ShowMessage(state, dialogs, parent, e.what(), kStyleOk, "Error");
+        return;
+    }
+    if (!locations) {
+        OpenDefaultProfile(state, dialogs, parent);
+        return;
+    }
+    frmDiscounts window(state, dialogs, parent);
+    dialogs.exec(window);
 }
 
 void OpenDefaultProfile(AppState& state, DialogSeam& dialogs, QWidget* parent) {

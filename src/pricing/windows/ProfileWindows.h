@@ -19,9 +19,7 @@ class DialogSeam;
 void OpenShipLocations(AppState& state, DialogSeam& dialogs, QWidget* parent);
 
 // The discount profiles: the location profile window when the customer has
-// a shipping location, else the default-profile window. The location
-// profile window is not built yet, so the default-profile window opens in
-// both cases.
+// a shipping location, else the default-profile window.
 void OpenDiscountProfiles(AppState& state, DialogSeam& dialogs, QWidget* parent);
 
 // The default-profile window, modal, unless its rows cannot be read (an
