@@ -65,17 +65,11 @@ frmShipLoc::frmShipLoc(AppState& state, DialogSeam& dialogs, QWidget* parent)
     txtShiploc->setMaxLength(3);
     txtShiploc->setGeometry(24, 64, 110, 28);
 
-    lblAdd = PlaceCommand(this, "lblAdd", "Add", 24, 108);
-    lblDelete = PlaceCommand(this, "lblDelete", "Delete", 24, 140);
-    lblOK = PlaceCommand(this, "lblOK", "OK", 24, 108);
-    lblCancel = PlaceCommand(this, "lblCancel", "Cancel", 24, 140);
-    lblExit = PlaceCommand(this, "lblExit", "Done", 24, 300);
-    // This window lights its commands with every other label black.
-    for (ClickableLabel* label : {lblAdd, lblDelete, lblOK, lblCancel, lblExit}) {
-        disconnect(label, &ClickableLabel::hovered, this, nullptr);
-        connect(label, &ClickableLabel::hovered, this,
-                [this, label] { HighlightLabelBlue(*label, *this); });
-    }
+    lblAdd = placeCommand("lblAdd", "Add", 108);
+    lblDelete = placeCommand("lblDelete", "Delete", 140);
+    lblOK = placeCommand("lblOK", "OK", 108);
+    lblCancel = placeCommand("lblCancel", "Cancel", 140);
+    lblExit = placeCommand("lblExit", "Done", 300);
     PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(24, 200, 130, 80));
 
     lblWhy = PlaceLabel(this, "lblWhy", kWhy, 180, 56, 10);
@@ -95,6 +89,20 @@ frmShipLoc::frmShipLoc(AppState& state, DialogSeam& dialogs, QWidget* parent)
     connect(lblDelete, &ClickableLabel::clicked, this, &frmShipLoc::lblDelete_Click);
     connect(lblExit, &ClickableLabel::clicked, this, &frmShipLoc::lblExit_Click);
     setAddMode(false);
+}
+
+// A command of the left column; under the pointer it turns blue and every
+// other label but the heading black.
+ClickableLabel* frmShipLoc::placeCommand(const char* name, const char* text, int top) {
+    auto* label = new ClickableLabel(this);
+    label->setObjectName(name);
+    label->setText(text);
+    label->setFont(VerdanaBold(12));
+    label->move(24, top);
+    label->adjustSize();
+    connect(label, &ClickableLabel::hovered, this,
+            [this, label] { HighlightLabelBlue(*label, *this); });
+    return label;
 }
 
 void frmShipLoc::showEvent(QShowEvent* event) {
@@ -165,13 +173,11 @@ void frmShipLoc::lblOK_Click() {
     try {
         BusyPointer busy;
         result = AddShippingLocation(m_state, key);
-    } catch (const DbError& e) {
-        m_dialogs.systemMessage(this, kAppTitle,
-                                QString("Error number: %1\n%2").arg(e.number()).arg(e.what()));
-        return stayInAddMode();
     } catch (const std::exception& e) {
+        const auto* dbError = dynamic_cast<const DbError*>(&e);
+        const int number = dbError != nullptr ? dbError->number() : kErrDatabase;
         m_dialogs.systemMessage(this, kAppTitle,
-                                QString("Error number: %1\n%2").arg(kErrDatabase).arg(e.what()));
+                                QString("Error number: %1\n%2").arg(number).arg(e.what()));
         return stayInAddMode();
     }
     if (result == AddLocationResult::Duplicate) {

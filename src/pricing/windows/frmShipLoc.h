@@ -41,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ClickableLabel* placeCommand(const char* name, const char* text, int top);
     void setAddMode(bool adding);
     void showPage(const char* page, const char* caption);
     void fillList();

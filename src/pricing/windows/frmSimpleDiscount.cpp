@@ -23,7 +23,7 @@ namespace tw {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kBoxLeft = 440;
+constexpr int kBoxLeft = 470;
 
 // Top of each discount box's row, in twips, where the pointer picture
 // stands while its weight-break editor is open.
@@ -75,10 +75,10 @@ frmSimpleDiscount::frmSimpleDiscount(AppState& state, DialogSeam& dialogs, QWidg
     Line1 = new QFrame(this);
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::HLine);
-    Line1->setGeometry(24, 40, 612, 3);
+    Line1->setGeometry(24, 40, 642, 3);
     auto* headline = PlaceLabel(this, "hdlHeadline", kHeadline, 24, 50, 8.25);
     headline->setWordWrap(true);
-    headline->setGeometry(24, 50, 612, 80);
+    headline->setGeometry(24, 50, 642, 80);
 
     txtUSA = placeBox(this, "txtUSA", "Discount for domestic U.S.A. shipments",
                       kPointTops[0] / kTwipsPerPixel, 4);
@@ -98,18 +98,18 @@ frmSimpleDiscount::frmSimpleDiscount(AppState& state, DialogSeam& dialogs, QWidg
     setTabOrder(txtUSAtoCanada, txtCanadatoUSA);
     setTabOrder(txtCanadatoUSA, txtCanada);
 
-    lblUSAFAK = PlaceCommand(this, "lblUSAFAK", "Set FAK", 524, kPointTops[0] / kTwipsPerPixel, 10);
+    lblUSAFAK = PlaceCommand(this, "lblUSAFAK", "Set FAK", 554, kPointTops[0] / kTwipsPerPixel, 10);
     lblFAKUSAtoCanada =
-        PlaceCommand(this, "lblFAKUSAtoCanada", "Set FAK", 524, kPointTops[1] / kTwipsPerPixel, 10);
+        PlaceCommand(this, "lblFAKUSAtoCanada", "Set FAK", 554, kPointTops[1] / kTwipsPerPixel, 10);
     lblFAKCanadatoUSA =
-        PlaceCommand(this, "lblFAKCanadatoUSA", "Set FAK", 524, kPointTops[2] / kTwipsPerPixel, 10);
-    lblBack = PlaceCommand(this, "lblBack", "Back", 440, 330);
-    lblDone = PlaceCommand(this, "lblDone", "Done", 540, 330);
+        PlaceCommand(this, "lblFAKCanadatoUSA", "Set FAK", 554, kPointTops[2] / kTwipsPerPixel, 10);
+    lblBack = PlaceCommand(this, "lblBack", "Back", 470, 330);
+    lblDone = PlaceCommand(this, "lblDone", "Done", 570, 330);
     imgPoint = PlaceLabel(this, "imgPoint", QString::fromUtf8("\u27A4"), kBoxLeft - 30,
                           kPointTops[0] / kTwipsPerPixel, 14);
     imgPoint->hide();
     PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(24, 316, 150, 56));
-    setFixedSize(660, 384);
+    setFixedSize(690, 384);
 
     for (QLineEdit* box : {txtUSA, txtUSAFloor, txtUSAtoCanada, txtCanadatoUSA, txtCanada})
         box->installEventFilter(this);
@@ -168,7 +168,26 @@ void frmSimpleDiscount::refuse(QLineEdit* box, const std::string& saved,
                                const EntryRefusal& refusal) {
     ShowMessage(m_state, m_dialogs, this, refusal.text, kStyleOk, refusal.title);
     box->setText(QString::fromStdString(saved));
+    // The box the focus is taken from is not being left by the user: its
+    // own check stays quiet, so two refused boxes cannot pass the focus
+    // back and forth.
+    m_returningFocus = true;
     box->setFocus(Qt::OtherFocusReason);
+    m_returningFocus = false;
+}
+
+// Runs once the focus has moved on, so that a refusal can take it back.
+void frmSimpleDiscount::boxLeft(QLineEdit* box) {
+    if (!isVisible()) return;
+    std::string ignored = " ";
+    if (box == txtUSAFloor) {
+        checkFloorBox();
+        return;
+    }
+    for (int b = 0; b < kDefaultDiscountBoxes; ++b) {
+        const auto which = static_cast<DefaultDiscountBox>(b);
+        if (discountBox(which) == box) checkDiscountBox(which, ignored);
+    }
 }
 
 bool frmSimpleDiscount::checkDiscountBox(DefaultDiscountBox which, std::string& strDiscount) {
@@ -299,17 +318,11 @@ bool frmSimpleDiscount::boxEvent(QLineEdit* box, QEvent* event) {
             // A message or another window taking the focus is no leaving of
             // the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                m_returningFocus)
                 return false;
-            std::string ignored = " ";
-            if (box == txtUSAFloor) {
-                checkFloorBox();
-            } else {
-                for (int b = 0; b < kDefaultDiscountBoxes; ++b) {
-                    const auto which = static_cast<DefaultDiscountBox>(b);
-                    if (discountBox(which) == box) checkDiscountBox(which, ignored);
-                }
-            }
+            QMetaObject::invokeMethod(
+                this, [this, box] { boxLeft(box); }, Qt::QueuedConnection);
             return false;
         }
         case QEvent::KeyPress:

@@ -67,9 +67,11 @@ private:
     QLineEdit* discountBox(DefaultDiscountBox box) const;
     std::string& savedText(QLineEdit* box);
     bool boxEvent(QLineEdit* box, QEvent* event);
+    void boxLeft(QLineEdit* box);
 
     AppState& m_state;
     DialogSeam& m_dialogs;
+    bool m_returningFocus = false;
 
     QLineEdit* txtUSA = nullptr;
     QLineEdit* txtUSAFloor = nullptr;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/AppState.h"
+#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "pricing/ShippingLocations.h"
 #include "pricing/windows/ProfileWindows.h"
@@ -181,6 +182,23 @@ private slots:
         QCOMPARE(list(), (QStringList{"ALL", "606"}));
     }
 
+    void aFailedAdditionNamesItsErrorAndWritesNothing() {
+        state().db().dbTariff->execute(
+            "CREATE TRIGGER refuse_fak BEFORE INSERT ON faktable WHEN NEW.zip = '606' "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        open();
+        add("606");
+        QCOMPARE(m_dialogs.systemMessages.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.systemMessages[0].title, QString("Tollwise2008"));
+        QVERIFY(m_dialogs.systemMessages[0].text.startsWith("Error number: "));
+        QVERIFY(m_dialogs.systemMessages[0].text.contains("refused by the test"));
+        QVERIFY(addMode());
+        QCOMPARE(page(), QString("newloc.htm"));
+        for (const char* table : {"shipzips", "states", "discounts", "faktable"})
+            QCOMPARE(rows(table, "606"), 0);
+        QCOMPARE(list(), QStringList{"ALL"});
+    }
+
     void deletingAsksFirst() {
         QCOMPARE(tw::AddShippingLocation(state(), "606"), tw::AddLocationResult::Added);
         QCOMPARE(tw::AddShippingLocation(state(), "M5V"), tw::AddLocationResult::Added);
@@ -205,6 +223,18 @@ private slots:
         m_dialogs.expectKey('Y');
         click("lblDelete");
         QCOMPARE(list(), QStringList{"ALL"});
+    }
+
+    void theCommandUnderThePointerTurnsBlue() {
+        open();
+        QTest::mouseMove(find<ClickableLabel>("lblDelete"));
+        QApplication::processEvents();
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblDelete")), QColor(Qt::blue));
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblAdd")), QColor(Qt::black));
+        QTest::mouseMove(find<ClickableLabel>("lblExit"));
+        QApplication::processEvents();
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblDelete")), QColor(Qt::black));
+        QCOMPARE(tw::LabelColor(*find<ClickableLabel>("lblExit")), QColor(Qt::blue));
     }
 
     void enterAddsAndEscCancels() {

@@ -1,0 +1,293 @@
+// The default-profile window on a scratch copy of the sample tariff, whose
+// "ALL" rows are: U.S. domestic tiered (45.0 to 60.0) with floor 00.00,
+// U.S. to Canada flat 40.0, Canada to U.S. flat 35.0, Canada domestic flat
+// 20.0. Each box checked as it is left (valid, invalid and too-low texts),
+// Done stopping on a bad box or saving every box, Back saving nothing.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "engine/AppState.h"
+#include "engine/Discounts.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "pricing/PricingTables.h"
+#include "pricing/windows/ProfileWindows.h"
+#include "pricing/windows/frmSimpleDiscount.h"
+#include "support/SampleTariff.h"
+#include "support/windows/ScriptedDialogs.h"
+
+using tw::ClickableLabel;
+
+namespace {
+
+const char* const kUsFormat = "Discount must be in this format '99.9'. Please try again";
+
+}  // namespace
+
+class frmSimpleDiscountTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<tw::test::SampleTariff> m_tariff;
+    tw::test::ScriptedDialogs m_dialogs;
+    std::unique_ptr<tw::frmSimpleDiscount> m_window;
+
+    tw::AppState& state() { return m_tariff->state(); }
+    QLineEdit* box(const char* name) {
+        auto* edit = m_window->findChild<QLineEdit*>(name);
+        if (edit == nullptr) qFatal("no box named %s", name);
+        return edit;
+    }
+    void click(const char* label) {
+        QTest::mouseClick(m_window->findChild<ClickableLabel*>(label), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // Clicks into the box and types over its text; the focus stays there.
+    void typeInto(const char* name, const QString& keys) {
+        QLineEdit* edit = box(name);
+        edit->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, keys);
+    }
+    void tab() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    void answerOk(const QString& title, const QString& text) {
+        m_dialogs.expect([this, title, text](QDialog& dialog) {
+            QCOMPARE(m_dialogs.shown.back().title, title);
+            QCOMPARE(m_dialogs.shown.back().text, text);
+            tw::test::TypeKey(dialog, '\r');
+        });
+    }
+    tw::DiscountTexts row(std::uint8_t region, std::uint8_t ibob) {
+        if (!tw::FindDiscountRecord(state(), "ALL", region, ibob)) qFatal("no ALL row");
+        return tw::CurrentDiscounts(state());
+    }
+    std::string floor() {
+        if (!tw::FindDiscountRecord(state(), "ALL", 1, 0)) qFatal("no ALL row");
+        return tw::CurrentFloor(state());
+    }
+    void open() {
+        m_window = std::make_unique<tw::frmSimpleDiscount>(state(), m_dialogs);
+        QVERIFY(m_window->Form_Load());
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+private slots:
+    void init() {
+        m_tariff = std::make_unique<tw::test::SampleTariff>();
+        m_dialogs = tw::test::ScriptedDialogs();
+    }
+    void cleanup() {
+        m_window.reset();
+        QCOMPARE(m_dialogs.unexpected, 0);
+        QCOMPARE(m_dialogs.pending(), std::size_t(0));
+        m_tariff.reset();
+    }
+
+    void showsTierOrTheRowsDiscount() {
+        open();
+        QCOMPARE(m_window->windowTitle(),
+                 QString("Discount profile for non-defined shipping locations"));
+        QCOMPARE(box("txtUSA")->text(), QString("tier"));
+        QCOMPARE(box("txtUSAFloor")->text(), QString("00.00"));
+        QCOMPARE(box("txtUSAtoCanada")->text(), QString("40.0"));
+        QCOMPARE(box("txtCanadatoUSA")->text(), QString("35.0"));
+        QCOMPARE(box("txtCanada")->text(), QString("20.0"));
+        QCOMPARE(state().profileEdit.ShipLocZip, std::string("ALL"));
+    }
+
+    void eachBoxCheckedAsItIsLeft_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");  // the box's text afterwards
+        QTest::addColumn<QString>("title");  // of the message, "" for none
+        QTest::addColumn<QString>("text");
+        QTest::newRow("US 5") << "txtUSA"
+                              << "5"
+                              << "05.0"
+                              << ""
+                              << "";
+        QTest::newRow("US 1.5") << "txtUSA"
+                                << "1.5"
+                                << "tier"
+                                << "Invalid format" << kUsFormat;
+        QTest::newRow("floor 5") << "txtUSAFloor"
+                                 << "5"
+                                 << "05.00"
+                                 << ""
+                                 << "";
+        QTest::newRow("floor 12.5") << "txtUSAFloor"
+                                    << "12.5"
+                                    << "12.50"
+                                    << ""
+                                    << "";
+        QTest::newRow("floor 123") << "txtUSAFloor"
+                                   << "123"
+                                   << "00.00"
+                                   << "Invalid format"
+                                   << "Floor must be in this format '99.99'.  Please try again";
+        QTest::newRow("US-CN 45") << "txtUSAtoCanada"
+                                  << "45"
+                                  << "40.0"
+                                  << "Invalid Value"
+                                  << "Discount must be 52% or greater. Please try again";
+        QTest::newRow("US-CN 52") << "txtUSAtoCanada"
+                                  << "52"
+                                  << "52.0"
+                                  << ""
+                                  << "";
+        QTest::newRow("US-CN 100") << "txtUSAtoCanada"
+                                   << "100"
+                                   << "40.0"
+                                   << "Invalid format" << kUsFormat;
+        QTest::newRow("CN-US 59.9") << "txtCanadatoUSA"
+                                    << "59.9"
+                                    << "35.0"
+                                    << "Invalid Value"
+                                    << "Discount must be 60% or greater. Please try again";
+        QTest::newRow("CN-US 60.") << "txtCanadatoUSA"
+                                   << "60."
+                                   << "60.0"
+                                   << ""
+                                   << "";
+        QTest::newRow("CN 7.25") << "txtCanada"
+                                 << "7.25"
+                                 << "20.0"
+                                 << "Invalid format"
+                                 << "Discount must be in this format '99.9'.  Please try again.";
+        QTest::newRow("CN .5") << "txtCanada"
+                               << ".5"
+                               << "00.5"
+                               << ""
+                               << "";
+    }
+    void eachBoxCheckedAsItIsLeft() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        open();
+        if (!title.isEmpty()) answerOk(title, text);
+        typeInto(name.toUtf8().constData(), typed);
+        tab();
+        QCOMPARE(box(name.toUtf8().constData())->text(), shown);
+        // A refused box takes the focus back; an accepted one lets it go.
+        // (The window's own focus: after the message it may not be the active
+        // window yet.)
+        QCOMPARE(m_window->focusWidget() == box(name.toUtf8().constData()), !title.isEmpty());
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(title.isEmpty() ? 0 : 1));
+        // Nothing is written before Done.
+        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        QCOMPARE(floor(), std::string("00.00"));
+    }
+
+    void onlyDigitsAndThePointType() {
+        open();
+        typeInto("txtCanada", "a1b2.-x");
+        QCOMPARE(box("txtCanada")->text(), QString("12."));
+        typeInto("txtUSAFloor", "12.345");  // five characters at most
+        QCOMPARE(box("txtUSAFloor")->text(), QString("12.34"));
+        QCOMPARE(box("txtCanada")->text(), QString("12.0"));  // normalised when left
+    }
+
+    void doneStopsOnABadBoxAndWritesNothing() {
+        open();
+        typeInto("txtCanada", "5");
+        typeInto("txtUSAtoCanada", "45");  // still focused when Done is clicked
+        answerOk("Invalid Value", "Discount must be 52% or greater. Please try again");
+        click("lblDone");
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(box("txtUSAtoCanada")->text(), QString("40.0"));
+        QCOMPARE(row(254, 0)[0], std::string("20.0"));
+        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+    }
+
+    void doneStopsOnABadFloor() {
+        open();
+        typeInto("txtUSAtoCanada", "55");
+        typeInto("txtCanadatoUSA", "60");
+        typeInto("txtUSAFloor", "1.25");
+        answerOk("Invalid format", "Floor must be in this format '99.99'.  Please try again");
+        click("lblDone");
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        QCOMPARE(floor(), std::string("00.00"));
+    }
+
+    void doneSavesEveryBoxNormalised() {
+        open();
+        typeInto("txtUSAtoCanada", "52");
+        typeInto("txtCanadatoUSA", "60");
+        typeInto("txtUSAFloor", "12.5");
+        typeInto("txtCanada", "5");  // focused when Done is clicked: saved as 05.0
+        const tw::DiscountTexts tiered = row(1, 0);
+        click("lblDone");
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_window->result(), int(QDialog::Accepted));
+        QVERIFY(row(1, 0) == tiered);             // "tier": the breaks stay
+        QCOMPARE(floor(), std::string("12.50"));  // saved though the row is tiered
+        for (const std::string& d : row(4, 0)) QCOMPARE(d, std::string("52.0"));
+        for (const std::string& d : row(4, 1)) QCOMPARE(d, std::string("60.0"));
+        for (const std::string& d : row(254, 0)) QCOMPARE(d, std::string("05.0"));
+        QVERIFY(m_dialogs.shown.empty());
+    }
+
+    void backWritesNothing() {
+        open();
+        typeInto("txtUSA", "30");
+        typeInto("txtUSAtoCanada", "55");
+        tab();
+        click("lblBack");
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(row(1, 0)[0], std::string("45.0"));
+        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+    }
+
+    void enterIsDoneAndEscIsBack() {
+        open();
+        typeInto("txtUSAtoCanada", "53");
+        typeInto("txtCanadatoUSA", "61");
+        QTest::keyClick(box("txtCanadatoUSA"), Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        open();
+        typeInto("txtUSAtoCanada", "53");
+        typeInto("txtCanadatoUSA", "61");
+        QTest::keyClick(box("txtCanadatoUSA"), Qt::Key_Return);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(row(4, 0)[10], std::string("53.0"));
+        QCOMPARE(row(4, 1)[0], std::string("61.0"));
+    }
+
+    void aMissingRowIsAnErrorAndNoWindow() {
+        state().db().dbTariff->execute("DELETE FROM discounts WHERE zip = 'ALL' AND region = 4");
+        m_dialogs.expect([this](QDialog& dialog) {
+            QCOMPARE(m_dialogs.shown.back().title, QString("Error"));
+            tw::test::TypeKey(dialog, '\r');
+        });
+        tw::OpenDiscountProfiles(state(), m_dialogs, nullptr);
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.shown[0].name, QString("frmMssgBox"));
+    }
+
+    void theDiscountCommandOpensTheDefaultProfile() {
+        m_dialogs.expect([](QDialog& window) {
+            QTest::mouseClick(window.findChild<ClickableLabel*>("lblBack"), Qt::LeftButton);
+        });
+        tw::OpenDiscountProfiles(state(), m_dialogs, nullptr);
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.shown[0].name, QString("frmSimpleDiscount"));
+    }
+};
+
+QTEST_MAIN(frmSimpleDiscountTest)
+#include "frmSimpleDiscount_test.moc"
