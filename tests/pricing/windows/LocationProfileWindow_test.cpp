@@ -17,11 +17,13 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/NumericMaskEdit.h"
 #include "platform/widgets/RegionMapWidget.h"
+#include "pricing/PricingChange.h"
 #include "pricing/PricingTables.h"
 #include "pricing/ShippingLocations.h"
 #include "pricing/WeightBreakDiscounts.h"
 #include "pricing/windows/frmDiscounts.h"
 #include "support/SampleTariff.h"
+#include "support/TempDir.h"
 #include "support/windows/ScriptedDialogs.h"
 
 namespace {
@@ -321,6 +323,82 @@ private slots:
         w.click("lblFAKs");
         QCOMPARE(title, QString("FAK Profile for shipments between 600 and Region 3"));
         QCOMPARE(int(w.state.profileEdit.Region), 1);
+    }
+
+    void aBrokenMapFileOrAMissingPictureIsReportedAndTheRestWorks() {
+        Window w;
+        tw::test::TempDir graphics;
+        graphics.write("graphics/usa_poly.txt",
+                       "Illinois,0,0,60,60,0 0 60 0 60 60 0 60\r\n"
+                       "Iowa\r\n"
+                       "\r\n"
+                       "California,100,0,60,60,100 0 160 0 160 x\r\n"
+                       "Oregon,200,0,60,60,200 0 260 0 260 60\r\n");
+        w.state.paths.appDir = graphics.path().string();  // no usa.bmp there
+        w.dialogs.expectKey('\r');
+        w.dialogs.expectKey('\r');
+        w.open();
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(w.dialogs.shown[0].title, QString("Error"));
+        QVERIFY2(w.dialogs.shown[0].text.contains("usa.bmp"), qPrintable(w.dialogs.shown[0].text));
+        QCOMPARE(w.dialogs.shown[1].title, QString("Error"));
+        QVERIFY2(w.dialogs.shown[1].text.contains("no comma") &&
+                     w.dialogs.shown[1].text.contains("California"),
+                 qPrintable(w.dialogs.shown[1].text));
+        auto* map = w.find<tw::RegionMapWidget>("Rose1");
+        QCOMPARE(map->buttonNames(), QStringList({"Illinois", "Oregon"}));
+        QCOMPARE(w.text("txtIBFloor"), QString("63.00"));
+        w.choose("imgcboRegions", 1);
+        w.clickState("Oregon");
+        QCOMPARE(w.stateRegion("OR", "600"), 2);
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
+    void aMissingPolygonFileIsReportedAndTheBoxesStillWork() {
+        Window w;
+        tw::test::TempDir empty;
+        w.state.paths.appDir = empty.path().string();
+        w.dialogs.expectKey('\r');
+        w.open();
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QVERIFY2(w.dialogs.shown[0].text.contains("usa_poly.txt"),
+                 qPrintable(w.dialogs.shown[0].text));
+        QVERIFY(w.find<tw::RegionMapWidget>("Rose1")->buttonNames().isEmpty());
+        w.typeAndTab("txtOBFloor", "7");
+        QCOMPARE(w.floorOf("600", 1, 0), std::string("07.00"));
+    }
+
+    void moreThan255LocationsAreListedAndChosen() {
+        Window w;
+        const auto prefixes = w.state.db().dbTariff->query(
+            "SELECT DISTINCT substr(zip, 1, 3) FROM us_cities WHERE substr(zip, 1, 3) NOT IN "
+            "('600', '900') ORDER BY 1 LIMIT 300");
+        QCOMPARE(prefixes.size(), std::size_t(300));
+        // The first and the last location get all their rows; the ones
+        // between only their shipzips row, enough to be listed.
+        tw::PricingChange oneCommit(*w.state.db().dbTariff);
+        for (std::size_t i = 0; i < prefixes.size(); ++i) {
+            const std::string key = tw::valueText(prefixes[i][0]);
+            if (i == 0 || i + 1 == prefixes.size()) {
+                QCOMPARE(tw::AddShippingLocation(w.state, key), tw::AddLocationResult::Added);
+            } else {
+                w.state.db().dbTariff->execute("INSERT INTO shipzips (zip) VALUES (?)", {key});
+            }
+        }
+        oneCommit.commit();
+        w.open();
+        auto* list = w.find<QComboBox>("cboShipLoc");
+        QCOMPARE(list->count(), 303);  // 300 + 600 + 900, then "ALL"
+        QCOMPARE(list->itemText(302), QString("ALL"));
+        const int last = 299;  // the last of the 300, listed before 600 and 900
+        const QString key = list->itemText(last);
+        QCOMPARE(key, QString::fromStdString(tw::valueText(prefixes.back()[0])));
+        w.choose("cboShipLoc", last);
+        QCOMPARE(QString::fromStdString(w.state.profileEdit.ShipLocZip), key);
+        QCOMPARE(w.find<QLabel>("lblIBZone")->text(), "I/B to ZIP/Postal zone " + key);
+        QCOMPARE(w.entries("imgcboRegions").size(), 4);
+        QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(0));
     }
 };
 
