@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -289,8 +290,24 @@ void frmDiscounts::lblFAKs_Click() {
 }
 
 void frmDiscounts::lblExit_Click() {
+    // The label takes no focus: a value typed in the box that has it is
+    // checked and kept first.
+    if (!leaveFocusedBox()) return;
     hide();
     accept();
+}
+
+// Enter and Esc close the window as its close label does.
+void frmDiscounts::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            lblExit_Click();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
 }
 
 void frmDiscounts::mouseMoveEvent(QMouseEvent* event) {

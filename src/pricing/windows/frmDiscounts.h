@@ -60,6 +60,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -69,9 +70,14 @@ private:
     void chooseLocation();
     std::string locationText() const;
     bool boxEvent(QLineEdit* box, QEvent* event);
-    void discountLostFocus(QLineEdit* box, std::uint8_t ibob);
-    void floorLostFocus(QLineEdit* box, std::uint8_t ibob);
+    // The checks and writes of a box being left; false when its entry was
+    // refused.
+    bool discountLostFocus(QLineEdit* box, std::uint8_t ibob);
+    bool floorLostFocus(QLineEdit* box, std::uint8_t ibob);
     void restoreDiscountBoxes();
+    // Checks and writes the box that has the focus, as leaving it would;
+    // false when its entry was refused.
+    bool leaveFocusedBox();
     void showError(const std::string& text);
 
     AppState& m_state;

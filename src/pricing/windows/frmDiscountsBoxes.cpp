@@ -96,7 +96,16 @@ bool frmDiscounts::boxEvent(QLineEdit* box, QEvent* event) {
     }
 }
 
-void frmDiscounts::discountLostFocus(QLineEdit* box, std::uint8_t ibob) {
+bool frmDiscounts::leaveFocusedBox() {
+    QWidget* focused = focusWidget();
+    if (focused == txtIBDisc) return discountLostFocus(txtIBDisc, kInbound);
+    if (focused == txtOBDisc) return discountLostFocus(txtOBDisc, kOutbound);
+    if (focused == txtIBFloor) return floorLostFocus(txtIBFloor, kInbound);
+    if (focused == txtOBFloor) return floorLostFocus(txtOBFloor, kOutbound);
+    return true;
+}
+
+bool frmDiscounts::discountLostFocus(QLineEdit* box, std::uint8_t ibob) {
     const bool forEditor = blnDblClick;
     blnDblClick = false;
     const std::string text = box->text().toStdString();
@@ -105,30 +114,31 @@ void frmDiscounts::discountLostFocus(QLineEdit* box, std::uint8_t ibob) {
         box->setText(QString::fromStdString(m_state.profileEdit.PrevDiscText));
         // A box hidden for its weight-break editor takes its old text back
         // quietly: it cannot take the focus back.
-        if (forEditor) return;
+        if (forEditor) return false;
         ShowMessage(m_state, m_dialogs, this, checked.refusal->text, kStyleOk,
                     checked.refusal->title);
         box->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     box->setText(QString::fromStdString(checked.text));
-    if (forEditor || trimBlanks(checked.text) == kTierText) return;
+    if (forEditor || trimBlanks(checked.text) == kTierText) return true;
     try {
         const ProfileEditContext& edit = m_state.profileEdit;
         WriteLocationDiscount(m_state, edit.ShipLocZip, edit.Region, ibob, checked.text);
     } catch (const std::exception& e) {
         showError(e.what());
     }
+    return true;
 }
 
-void frmDiscounts::floorLostFocus(QLineEdit* box, std::uint8_t ibob) {
+bool frmDiscounts::floorLostFocus(QLineEdit* box, std::uint8_t ibob) {
     const CheckedEntry checked = CheckLocationFloor(box->text().toStdString());
     if (checked.refusal) {
         ShowMessage(m_state, m_dialogs, this, checked.refusal->text, kStyleOk,
                     checked.refusal->title);
         box->setText(QString::fromStdString(strOldFloor));
         box->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     box->setText(QString::fromStdString(checked.text));
     try {
@@ -137,6 +147,7 @@ void frmDiscounts::floorLostFocus(QLineEdit* box, std::uint8_t ibob) {
     } catch (const std::exception& e) {
         showError(e.what());
     }
+    return true;
 }
 
 // The weight-break editor of the box's row, 1435 twips below and 5665 right

@@ -1,5 +1,6 @@
 #include "pricing/windows/frmFAK.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -133,6 +134,25 @@ void frmFAK::cmdCancel_Click() {
 
 void frmFAK::cmdDone_Click() {
     accept();
+}
+
+// Enter is Done; Esc is Cancel while there is something to drop, else Done.
+void frmFAK::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            cmdDone_Click();
+            return;
+        case Qt::Key_Escape:
+            if (cmdCancel->isEnabled()) {
+                cmdCancel_Click();
+            } else {
+                cmdDone_Click();
+            }
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
 }
 
 void frmFAK::reset(std::uint8_t direction) {

@@ -1,6 +1,7 @@
 #include "pricing/windows/frmSimpleFAK.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -133,6 +134,25 @@ void frmSimpleFAK::cmdCancel_Click() {
 
 void frmSimpleFAK::cmdDone_Click() {
     accept();
+}
+
+// Enter is Done; Esc is Cancel while there is something to drop, else Done.
+void frmSimpleFAK::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            cmdDone_Click();
+            return;
+        case Qt::Key_Escape:
+            if (cmdCancel->isEnabled()) {
+                cmdCancel_Click();
+            } else {
+                cmdDone_Click();
+            }
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
 }
 
 void frmSimpleFAK::lblActual_Click() {

@@ -150,6 +150,26 @@ private slots:
         QCOMPARE(dialogs.shown.size(), std::size_t(0));
     }
 
+    void escDropsThePicksAndEnterClosesWithoutSaving() {
+        tw::test::SampleTariff tariff;
+        tw::AppState& state = tariff.state();
+        QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
+        tw::test::ScriptedDialogs dialogs;
+        tw::frmFAK window(editing(state, "600", 1), dialogs);
+        showActive(window);
+        clickColumn(strip(window, "lstActualClass_0"), 2);
+        clickColumn(strip(window, "lstFAKClass_0"), 9);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QVERIFY(strip(window, "lstActualClass_0")->selectedItems().isEmpty());
+        QVERIFY(!button(window, "cmdCancel")->isEnabled());
+        clickColumn(strip(window, "lstActualClass_0"), 2);
+        clickColumn(strip(window, "lstFAKClass_0"), 9);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(profile(state, "600", 0, 1), std::string(kIdentity));
+    }
+
     void theInboundSignResetsTheInboundProfileAtOnce() {
         tw::test::SampleTariff tariff;
         tw::AppState& state = tariff.state();

@@ -368,6 +368,31 @@ private slots:
         QCOMPARE(w.floorOf("600", 1, 0), std::string("07.00"));
     }
 
+    void enterClosesTheWindowKeepingTheValueTypedInTheFocusedBox() {
+        Window w;
+        w.open();
+        QLineEdit* floor = w.find<QLineEdit>("txtIBFloor");
+        QTest::mouseClick(floor, Qt::LeftButton);
+        floor->selectAll();
+        QTest::keyClicks(floor, "123");
+        w.dialogs.expectKey('\r');
+        QTest::keyClick(floor, Qt::Key_Return);  // refused: the window stays
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(w.floorOf("600", 1, 1), std::string("63.00"));
+
+        QApplication::setActiveWindow(w.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        floor->setFocus();
+        floor->selectAll();
+        QTest::keyClicks(floor, "7");
+        QTest::keyClick(floor, Qt::Key_Return);
+        QCOMPARE(w.floorOf("600", 1, 1), std::string("07.00"));
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.window->result(), int(QDialog::Accepted));
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
     void moreThan255LocationsAreListedAndChosen() {
         Window w;
         const auto prefixes = w.state.db().dbTariff->query(
