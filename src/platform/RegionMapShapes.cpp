@@ -160,7 +160,8 @@ std::optional<MapButtonShape> ParseMapLine(std::string_view line, std::string& e
 std::optional<MapButtonShape> ParseButtonDefinition(std::string_view definition,
                                                     std::string& error) {
     const std::size_t comma = definition.find(',');
-    if (comma == std::string_view::npos || trimmed(definition.substr(0, comma)) != kPolygonButtonType) {
+    if (comma == std::string_view::npos ||
+        trimmed(definition.substr(0, comma)) != kPolygonButtonType) {
         error = "the definition is not of a polygon button";
         return std::nullopt;
     }
@@ -170,7 +171,8 @@ std::optional<MapButtonShape> ParseButtonDefinition(std::string_view definition,
 bool PolygonContains(const MapPolygon& polygon, MapPoint point) {
     if (polygon.size() < 3) return false;
     const Bounds b = boundsOf(polygon);
-    if (point.x < b.left || point.x > b.right || point.y < b.top || point.y > b.bottom) return false;
+    if (point.x < b.left || point.x > b.right || point.y < b.top || point.y > b.bottom)
+        return false;
     bool inside = false;
     const std::size_t n = polygon.size();
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {

@@ -68,7 +68,6 @@ bool ShapeContains(const MapButtonShape& shape, MapPoint point);
 std::optional<std::size_t> HitTest(const std::vector<MapButtonShape>& shapes, MapPoint point);
 // A point inside the button that no later button covers (where a click
 // reaches this button), or none when it has no such point.
-std::optional<MapPoint> InteriorPoint(const std::vector<MapButtonShape>& shapes,
-                                      std::size_t index);
+std::optional<MapPoint> InteriorPoint(const std::vector<MapButtonShape>& shapes, std::size_t index);
 
 }  // namespace tw

@@ -77,9 +77,8 @@ bool WriteFAKProfile(AppState& state, const FakPicks& picks, std::string& error)
     return true;
 }
 
-std::optional<FakEntries> LoadFAKEntries(AppState& state, const std::string& zip,
-                                         std::uint8_t ibob, std::uint8_t region,
-                                         std::string& error) {
+std::optional<FakEntries> LoadFAKEntries(AppState& state, const std::string& zip, std::uint8_t ibob,
+                                         std::uint8_t region, std::string& error) {
     if (!FindFAKRecord(state, zip, ibob, region)) {
         error = "The FAK profile row " + describeRow(zip, ibob, region) + " is missing";
         return std::nullopt;

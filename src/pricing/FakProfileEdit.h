@@ -42,9 +42,8 @@ bool WriteFAKProfile(AppState& state, const FakPicks& picks, std::string& error)
 
 // Reads the profile of the row with these keys; none with error set when
 // the row is missing or its profile broken. Leaves rsFAKTable on the row.
-std::optional<FakEntries> LoadFAKEntries(AppState& state, const std::string& zip,
-                                         std::uint8_t ibob, std::uint8_t region,
-                                         std::string& error);
+std::optional<FakEntries> LoadFAKEntries(AppState& state, const std::string& zip, std::uint8_t ibob,
+                                         std::uint8_t region, std::string& error);
 
 // Writes the identity profile into the row with these keys at once, with
 // FakState.ResetToActual set around the write. False with error set when

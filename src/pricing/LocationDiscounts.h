@@ -17,7 +17,7 @@ struct AppState;
 
 // What the window's four boxes show for a region.
 struct DiscountSummary {
-    std::string inboundDiscount;   // the d5c text, or "tier"
+    std::string inboundDiscount;  // the d5c text, or "tier"
     std::string inboundFloor;
     std::string outboundDiscount;
     std::string outboundFloor;

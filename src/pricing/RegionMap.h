@@ -31,7 +31,7 @@ void SetStateRegion(AppState& state, const std::string& name, std::uint8_t regio
 // A state of the map as the location's rows give it.
 struct MapState {
     std::string name;
-    std::string line;    // the polygon file's line
+    std::string line;     // the polygon file's line
     std::uint8_t region;  // 0 when the location has no row for the name
     RegionRgb colour;     // grey for region 0
 };

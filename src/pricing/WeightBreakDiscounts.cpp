@@ -47,7 +47,8 @@ std::optional<WeightBreakTexts> ReadWeightBreaks(AppState& state, const PricingK
     return texts;
 }
 
-std::string SaveWeightBreaks(AppState& state, const PricingKey& key, const WeightBreakTexts& texts) {
+std::string SaveWeightBreaks(AppState& state, const PricingKey& key,
+                             const WeightBreakTexts& texts) {
     if (!FindDiscountRecord(state, key.zip, key.region, key.ibob)) {
         throw DbError(kErrNoCurrentRecord,
                       "The discount row " + describePricingKey(key) + " is missing");

@@ -26,7 +26,7 @@ using WeightBreakTexts = DiscountTexts;
 inline constexpr std::array<const char*, kWeightBreaks> kWeightBreakFields = {
     "dmc", "dL5C", "d5c", "d1m", "d2m", "d5m", "d10m", "d15m", "d20m", "d25m", "d30m"};
 inline constexpr std::array<const char*, kWeightBreaks> kWeightBreakCaptions = {
-    "Min Chg",   "< 500 lbs",  "500 lbs",    "1,000 lbs",  "2,000 lbs", "5,000 lbs",
+    "Min Chg",    "< 500 lbs",  "500 lbs",    "1,000 lbs",  "2,000 lbs", "5,000 lbs",
     "10,000 lbs", "15,000 lbs", "20,000 lbs", "25,000 lbs", "30,000 lbs"};
 
 // A box's text brought to the stored shape: the number it begins with (a

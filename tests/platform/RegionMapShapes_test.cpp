@@ -40,7 +40,8 @@ TEST(RegionMapFile, TextBeforeCommaIsTheNameUntrimmed) {
 TEST(RegionMapFile, ALineGivesItsNameBoxAndEveryPolygon) {
     std::string error;
     // Michigan: two peninsulas, the upper one a triangle.
-    const auto shape = ParseMapLine("Michigan,352,60,60,70,360 62  400 62 405 90 370 95;385 100 410 100 395 128", error);
+    const auto shape = ParseMapLine(
+        "Michigan,352,60,60,70,360 62  400 62 405 90 370 95;385 100 410 100 395 128", error);
     ASSERT_TRUE(shape) << error;
     EXPECT_EQ(shape->name, "Michigan");
     EXPECT_EQ(shape->box.x, 352);

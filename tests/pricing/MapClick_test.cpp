@@ -76,9 +76,10 @@ TEST_F(MapClickTest, AClickMovesTheStateAndInACreatedRegionTheOwnStateSetsTheFlo
         const std::int64_t otherBefore = valueInteger(state.db().dbTariff->query(
             "SELECT region FROM states WHERE state = ? AND zip = '606'", {c.code})[0][0]);
         EXPECT_EQ(ApplyMapClick(state, c.name, c.region, c.key), c.floorsChange) << c.why;
-        EXPECT_EQ(valueInteger(state.db().dbTariff->query(
-                      "SELECT region FROM states WHERE state = ? AND zip = ?", {c.code, c.key})[0][0]),
-                  c.region)
+        EXPECT_EQ(
+            valueInteger(state.db().dbTariff->query(
+                "SELECT region FROM states WHERE state = ? AND zip = ?", {c.code, c.key})[0][0]),
+            c.region)
             << c.why;
         EXPECT_EQ(valueInteger(state.db().dbTariff->query(
                       "SELECT region FROM states WHERE state = ? AND zip = '606'", {c.code})[0][0]),
@@ -95,17 +96,17 @@ TEST_F(MapClickTest, AClickMovesTheStateAndInACreatedRegionTheOwnStateSetsTheFlo
 
 TEST_F(MapClickTest, TheMapShowsEachStateInItsRegionsColourAndUnknownNamesGrey) {
     ApplyMapClick(s, "Oregon", 5, "900");
-    const auto states = MapStatesFor(
-        s, "900",
-        {"California,0,0,9,9,0 0 9 0 9 9", "Oregon,0,0,9,9,0 0 9 0 9 9",
-         "Illinois,0,0,9,9,0 0 9 0 9 9", "Ontario,0,0,9,9,0 0 9 0 9 9",
-         "Newfoundland and Labrador,0,0,9,9,0 0 9 0 9 9"});
+    const auto states =
+        MapStatesFor(s, "900",
+                     {"California,0,0,9,9,0 0 9 0 9 9", "Oregon,0,0,9,9,0 0 9 0 9 9",
+                      "Illinois,0,0,9,9,0 0 9 0 9 9", "Ontario,0,0,9,9,0 0 9 0 9 9",
+                      "Newfoundland and Labrador,0,0,9,9,0 0 9 0 9 9"});
     ASSERT_EQ(states.size(), 5u);
     // 900 is PKR: California its own region 1, Oregon moved to 5, Illinois
     // (PLT) 3, Ontario (PNQ) 4, the 61st state list row none.
     const std::uint8_t regions[] = {1, 5, 3, 4, 0};
-    const RegionRgb colours[] = {{255, 38, 9}, {51, 255, 0}, {199, 115, 0}, {51, 255, 255},
-                                 kUnassignedRegionGrey};
+    const RegionRgb colours[] = {
+        {255, 38, 9}, {51, 255, 0}, {199, 115, 0}, {51, 255, 255}, kUnassignedRegionGrey};
     for (std::size_t i = 0; i < states.size(); ++i) {
         EXPECT_EQ(states[i].region, regions[i]) << states[i].name;
         EXPECT_EQ(states[i].colour.red, colours[i].red) << states[i].name;
@@ -118,9 +119,11 @@ TEST_F(MapClickTest, ANameOutsideTheFirstSixtyStateRowsChangesNoRow) {
     EXPECT_EQ(StateCodeForName(s, "Newfoundland and Labrador"), "");
     EXPECT_EQ(StateCodeForName(s, "california"), "");
     EXPECT_EQ(StateCodeForName(s, "California"), "CA");
-    const auto before = s.db().dbTariff->query("SELECT state, zip, region FROM states ORDER BY 1, 2");
+    const auto before =
+        s.db().dbTariff->query("SELECT state, zip, region FROM states ORDER BY 1, 2");
     EXPECT_FALSE(ApplyMapClick(s, "Newfoundland and Labrador", 5, "900"));
-    EXPECT_EQ(s.db().dbTariff->query("SELECT state, zip, region FROM states ORDER BY 1, 2"), before);
+    EXPECT_EQ(s.db().dbTariff->query("SELECT state, zip, region FROM states ORDER BY 1, 2"),
+              before);
 }
 
 TEST_F(MapClickTest, AFailingClickWritesNothing) {

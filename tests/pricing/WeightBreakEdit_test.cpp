@@ -46,7 +46,8 @@ TEST(WeightBreakNormaliser, BringsEveryBoxTextToTheStoredShape) {
 }
 
 TEST(WeightBreakNormaliser, OnlyTwoDigitsAPointAndADigitFitTheMask) {
-    for (const char* fits : {"00.0", "12.5", "99.9"}) EXPECT_TRUE(FitsWeightBreakMask(fits)) << fits;
+    for (const char* fits : {"00.0", "12.5", "99.9"})
+        EXPECT_TRUE(FitsWeightBreakMask(fits)) << fits;
     for (const char* misfit : {"", "5", "12", "1.5", "12.50", "100.0", "ab.c", "12,5", " 2.5"}) {
         EXPECT_FALSE(FitsWeightBreakMask(misfit)) << misfit;
     }
@@ -69,8 +70,8 @@ TEST(WeightBreakSummary, DefaultProfileBoxIsChosenByRegionPlusDirection) {
         int region, ibob;
         std::optional<DefaultDiscountBox> box;
     } cases[] = {
-        {1, 0, B::UsDomestic},     {4, 0, B::UsToCanada}, {4, 1, B::CanadaToUs},
-        {254, 0, B::CanadaDomestic}, {1, 1, std::nullopt}, {2, 0, std::nullopt},
+        {1, 0, B::UsDomestic},       {4, 0, B::UsToCanada}, {4, 1, B::CanadaToUs},
+        {254, 0, B::CanadaDomestic}, {1, 1, std::nullopt},  {2, 0, std::nullopt},
         {3, 1, B::UsToCanada},  // 3 + 1 = 4: only the sum decides
     };
     for (const auto& c : cases) {
@@ -120,7 +121,8 @@ TEST_F(WeightBreakRows, AMissingRowIsAnErrorNamingItsKeysAndNothingIsWritten) {
         SaveWeightBreaks(state, {"606", 3, 0}, flat);
         FAIL() << "no error";
     } catch (const DbError& e) {
-        EXPECT_NE(std::string(e.what()).find("606, region 3, IBOB 0"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("606, region 3, IBOB 0"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(row(state, 0), "40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0 ");
 }

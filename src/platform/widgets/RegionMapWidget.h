@@ -87,8 +87,8 @@ private:
         QString statusText;
         QColor color = Qt::lightGray;
         int frame = 1;
-        QPainterPath area;                    // polygons of three or more vertices
-        std::vector<QPolygonF> lines;         // the others, drawn as lines
+        QPainterPath area;             // polygons of three or more vertices
+        std::vector<QPolygonF> lines;  // the others, drawn as lines
     };
 
     int indexOf(const QString& name) const;

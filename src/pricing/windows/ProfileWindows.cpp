@@ -10,8 +10,8 @@
 #include "pricing/windows/frmDiscWtBrks.h"
 #include "pricing/windows/frmDiscounts.h"
 #include "pricing/windows/frmShipLoc.h"
-#include "pricing/windows/frmSimpleFAK.h"
 #include "pricing/windows/frmSimpleDiscount.h"
+#include "pricing/windows/frmSimpleFAK.h"
 
 namespace tw {
 

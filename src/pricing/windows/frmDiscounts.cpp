@@ -119,12 +119,14 @@ void frmDiscounts::buildControls() {
     imgTieredOB = placeTieredPicture(this, "imgTieredOB", appDir, QRect(312, 464, 80, 24));
 
     lblFAKs = PlaceCommand(this, "lblFAKs", "FAKs for this region", 490, 436, 9);
-    lblCreateNewRegion = PlaceCommand(this, "lblCreateNewRegion", "Create a new Region", 490, 466, 9);
+    lblCreateNewRegion =
+        PlaceCommand(this, "lblCreateNewRegion", "Create a new Region", 490, 466, 9);
     lblExit = PlaceCommand(this, "lblExit", "Click here to close", 8, 504, 10);
     PlacePicture(this, "Image1", appDir, "truck.png", QRect(470, 496, 130, 40));
     setFixedSize(610, 544);
 
-    for (QLineEdit* box : {txtIBDisc, txtOBDisc, txtIBFloor, txtOBFloor}) box->installEventFilter(this);
+    for (QLineEdit* box : {txtIBDisc, txtOBDisc, txtIBFloor, txtOBFloor})
+        box->installEventFilter(this);
     connect(cboShipLoc, &QComboBox::activated, this, &frmDiscounts::cboShipLoc_Click);
     connect(imgcboRegions, &QComboBox::activated, this, &frmDiscounts::imgcboRegions_Click);
     connect(lblCreateNewRegion, &ClickableLabel::clicked, this,
@@ -213,15 +215,16 @@ void frmDiscounts::NewShipLoc() {
 void frmDiscounts::FillRegionCombo(const std::string& key, bool selectNew) {
     ProfileEditContext& edit = m_state.profileEdit;
     try {
-        edit.RegionCount = selectNew ? std::uint8_t(edit.RegionCount + 1)
-                                     : LocationRegionCount(m_state, key);
+        edit.RegionCount =
+            selectNew ? std::uint8_t(edit.RegionCount + 1) : LocationRegionCount(m_state, key);
     } catch (const std::exception& e) {
         showError(e.what());
         return;
     }
     imgcboRegions->clear();
     for (int n = 1; n <= edit.RegionCount; ++n) {
-        imgcboRegions->addItem(regionSwatch(n), QString("Region%1").arg(n), QString("key%1").arg(n));
+        imgcboRegions->addItem(regionSwatch(n), QString("Region%1").arg(n),
+                               QString("key%1").arg(n));
     }
     // A created region is the one shown and edited next.
     if (selectNew) edit.Region = edit.RegionCount;

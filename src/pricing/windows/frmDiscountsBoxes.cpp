@@ -77,7 +77,8 @@ bool frmDiscounts::boxEvent(QLineEdit* box, QEvent* event) {
             // A message or another window taking the focus is no leaving of
             // the box.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
             if (discount) {
                 discountLostFocus(box, ibob);
             } else {
@@ -173,9 +174,8 @@ void frmDiscounts::txtDisc_DblClick(std::uint8_t ibob) {
     edit.WtBrksCaller = kWtBrksFromLocation;
     try {
         FindDiscountRecord(m_state, locationText(), edit.Region, ibob);
-        OpenWeightBreakEditor(
-            m_state, m_dialogs, *this,
-            mapToGlobal(QPoint(5665 / kTwipsPerPixel, 1435 / kTwipsPerPixel)));
+        OpenWeightBreakEditor(m_state, m_dialogs, *this,
+                              mapToGlobal(QPoint(5665 / kTwipsPerPixel, 1435 / kTwipsPerPixel)));
     } catch (const std::exception& e) {
         showError(e.what());
     }

@@ -11,8 +11,8 @@
 
 namespace tw {
 
-inline QLabel* PlaceWhiteLabel(QWidget* parent, const char* name, const QString& text, int x,
-                               int y, double points = 9) {
+inline QLabel* PlaceWhiteLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
+                               double points = 9) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     QFont font("Verdana");

@@ -18,9 +18,9 @@ namespace {
 // Line: a two-vertex polygon (drawn, never hit).
 void define(RegionMapWidget& map) {
     map.startForm("Form1");
-    for (const char* line : {"Big,0,0,100,100,0 0 100 0 100 100 0 100",
-                             "Small,50,50,50,50,50 50 100 50 100 100 50 100",
-                             "Line,200,10,100,0,200 10 300 10"}) {
+    for (const char* line :
+         {"Big,0,0,100,100,0 0 100 0 100 100 0 100",
+          "Small,50,50,50,50,50 50 100 50 100 100 50 100", "Line,200,10,100,0,200 10 300 10"}) {
         const QString name = QString(line).section(',', 0, 0);
         QVERIFY(map.addButton(name, QString("12,") + line));
         map.setButtonStatusbar("", name);
@@ -71,7 +71,7 @@ private slots:
         QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(75, 75));
         QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(150, 150));  // background
-        QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(250, 10));    // the line
+        QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(250, 10));   // the line
         QCOMPARE(presses.count(), 2);
         QCOMPARE(presses[0][0].toString(), QString("Big"));
         QCOMPARE(presses[1][0].toString(), QString("Small"));

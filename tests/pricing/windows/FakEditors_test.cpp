@@ -80,8 +80,8 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("lblFAKTitle")->text(),
                  QString("FAK Profile for shipments between 600 and Region 1"));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 38, 9));
-        for (const char* name : {"lstActualClass_0", "lstActualClass_1", "lstFAKClass_0",
-                                 "lstFAKClass_1"}) {
+        for (const char* name :
+             {"lstActualClass_0", "lstActualClass_1", "lstFAKClass_0", "lstFAKClass_1"}) {
             QCOMPARE(shown(strip(window, name)), kAllClasses);
         }
         QVERIFY(!strip(window, "lstFAKClass_0")->isEnabled());
@@ -257,7 +257,8 @@ private slots:
         const std::string expected = "000102030405060708091011121314151313";  // 400, 500 at 200
         QCOMPARE(profile(state, "ALL", ibob, region), expected);
         for (const auto& [r, i] : {std::pair{1, 0}, std::pair{4, 0}, std::pair{4, 1}}) {
-            if (r != region || i != ibob) QCOMPARE(profile(state, "ALL", i, r), std::string(kIdentity));
+            if (r != region || i != ibob)
+                QCOMPARE(profile(state, "ALL", i, r), std::string(kIdentity));
         }
         QTest::mouseClick(window.findChild<tw::ClickableLabel*>("lblActual"), Qt::LeftButton);
         QCOMPARE(profile(state, "ALL", ibob, region), std::string(kIdentity));

@@ -63,7 +63,9 @@ struct Window {
         QTest::keyClicks(box, keys);
         QTest::keyClick(box, Qt::Key_Tab);
     }
-    void click(const char* label) { QTest::mouseClick(find<tw::ClickableLabel>(label), Qt::LeftButton); }
+    void click(const char* label) {
+        QTest::mouseClick(find<tw::ClickableLabel>(label), Qt::LeftButton);
+    }
     QStringList entries(const char* combo) {
         QStringList list;
         auto* box = find<QComboBox>(combo);
@@ -71,11 +73,13 @@ struct Window {
         return list;
     }
     std::string floorOf(const char* key, int region, int ibob) {
-        if (!tw::FindDiscountRecord(state, key, std::uint8_t(region), std::uint8_t(ibob))) return "missing";
+        if (!tw::FindDiscountRecord(state, key, std::uint8_t(region), std::uint8_t(ibob)))
+            return "missing";
         return tw::CurrentFloor(state);
     }
     std::string discountsOf(const char* key, int region, int ibob) {
-        const auto texts = tw::ReadWeightBreaks(state, {key, std::uint8_t(region), std::uint8_t(ibob)});
+        const auto texts =
+            tw::ReadWeightBreaks(state, {key, std::uint8_t(region), std::uint8_t(ibob)});
         if (!texts) return "missing";
         std::string joined;
         for (const auto& t : *texts) joined += (joined.empty() ? "" : " ") + t;
@@ -87,9 +91,9 @@ struct Window {
             {std::string(key), std::int64_t{region}})[0][0]);
     }
     std::int64_t stateRegion(const char* code, const char* key) {
-        return tw::valueInteger(state.db().dbTariff->query(
-            "SELECT region FROM states WHERE state = ? AND zip = ?",
-            {std::string(code), std::string(key)})[0][0]);
+        return tw::valueInteger(
+            state.db().dbTariff->query("SELECT region FROM states WHERE state = ? AND zip = ?",
+                                       {std::string(code), std::string(key)})[0][0]);
     }
     void clickState(const char* name) {
         auto* map = find<tw::RegionMapWidget>("Rose1");
@@ -121,12 +125,15 @@ private slots:
         w.open();
         QCOMPARE(w.window->windowTitle(), QString("Your custom discount profiles..."));
         QCOMPARE(w.entries("cboShipLoc"), QStringList({"600", "900", "ALL"}));
-        QCOMPARE(w.find<QLabel>("lblShipLoc")->text(),
-                 QString("This discount program applies to your shipping location at ZIP/postal zone:"));
-        QCOMPARE(w.find<QLabel>("lblZIPZone")->text(), QString("Shipments between ZIP/Postal zone 600 and"));
+        QCOMPARE(
+            w.find<QLabel>("lblShipLoc")->text(),
+            QString("This discount program applies to your shipping location at ZIP/postal zone:"));
+        QCOMPARE(w.find<QLabel>("lblZIPZone")->text(),
+                 QString("Shipments between ZIP/Postal zone 600 and"));
         QCOMPARE(w.find<QLabel>("lblIBZone")->text(), QString("I/B to ZIP/Postal zone 600"));
         QCOMPARE(w.find<QLabel>("lblOBZone")->text(), QString("O/B from ZIP/Postal zone 600"));
-        QCOMPARE(w.entries("imgcboRegions"), QStringList({"Region1", "Region2", "Region3", "Region4"}));
+        QCOMPARE(w.entries("imgcboRegions"),
+                 QStringList({"Region1", "Region2", "Region3", "Region4"}));
         QCOMPARE(w.find<QComboBox>("imgcboRegions")->currentIndex(), 0);
         QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
         QCOMPARE(w.text("txtOBDisc"), QString("40.0"));
@@ -135,7 +142,7 @@ private slots:
         QVERIFY(!w.find<QLineEdit>("txtMC")->isVisible());
         auto* map = w.find<tw::RegionMapWidget>("Rose1");
         QVERIFY(map->buttonNames().contains("Illinois"));
-        QCOMPARE(*map->buttonColor("Illinois"), QColor(255, 38, 9));    // region 1
+        QCOMPARE(*map->buttonColor("Illinois"), QColor(255, 38, 9));     // region 1
         QCOMPARE(*map->buttonColor("California"), QColor(199, 115, 0));  // region 3
         QCOMPARE(w.dialogs.shown.size(), std::size_t(0));
     }
@@ -200,7 +207,8 @@ private slots:
         for (int region = 5; region <= 13; ++region) {
             w.click("lblCreateNewRegion");
             QCOMPARE(w.find<QComboBox>("imgcboRegions")->count(), region);
-            QCOMPARE(w.find<QComboBox>("imgcboRegions")->currentText(), QString("Region%1").arg(region));
+            QCOMPARE(w.find<QComboBox>("imgcboRegions")->currentText(),
+                     QString("Region%1").arg(region));
             QCOMPARE(int(w.state.profileEdit.Region), region);
             QCOMPARE(w.rows("discounts", "600", region), 2);
             QCOMPARE(w.rows("faktable", "600", region), 2);
@@ -239,15 +247,18 @@ private slots:
         QCOMPARE(w.floorOf("600", 5, 0), std::string("62.00"));
         QCOMPARE(w.text("txtIBFloor"), QString("62.00"));
         QCOMPARE(w.text("txtOBFloor"), QString("62.00"));
-        QCOMPARE(*w.find<tw::RegionMapWidget>("Rose1")->buttonColor("Illinois"), QColor(51, 255, 0));
+        QCOMPARE(*w.find<tw::RegionMapWidget>("Rose1")->buttonColor("Illinois"),
+                 QColor(51, 255, 0));
     }
 
     void aDoubleClickedDiscountOpensItsEditorAndDoneRefreshesTheWindow_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("ibob");
-        QTest::newRow("inbound") << "txtIBDisc" << "imgTieredIB" << 1;
-        QTest::newRow("outbound") << "txtOBDisc" << "imgTieredOB" << 0;
+        QTest::newRow("inbound") << "txtIBDisc"
+                                 << "imgTieredIB" << 1;
+        QTest::newRow("outbound") << "txtOBDisc"
+                                  << "imgTieredOB" << 0;
     }
     void aDoubleClickedDiscountOpensItsEditorAndDoneRefreshesTheWindow() {
         QFETCH(QString, box);

@@ -81,13 +81,20 @@ private slots:
     void leavingABoxBringsItToTheStoredShape_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("emptied") << "" << "00.0";
-        QTest::newRow("one digit") << "5" << "05.0";
-        QTest::newRow("two digits") << "12" << "12.0";
-        QTest::newRow("two digits and a point") << "12." << "12.0";
-        QTest::newRow("a tenth") << ".5" << "00.5";
-        QTest::newRow("digit and tenth") << "1.5" << "01.5";
-        QTest::newRow("whole shape") << "12.5" << "12.5";
+        QTest::newRow("emptied") << ""
+                                 << "00.0";
+        QTest::newRow("one digit") << "5"
+                                   << "05.0";
+        QTest::newRow("two digits") << "12"
+                                    << "12.0";
+        QTest::newRow("two digits and a point") << "12."
+                                                << "12.0";
+        QTest::newRow("a tenth") << ".5"
+                                 << "00.5";
+        QTest::newRow("digit and tenth") << "1.5"
+                                         << "01.5";
+        QTest::newRow("whole shape") << "12.5"
+                                     << "12.5";
     }
     void leavingABoxBringsItToTheStoredShape() {
         QFETCH(QString, keys);
