@@ -89,14 +89,14 @@ void frmDiscounts::buildControls() {
     cboShipLoc = new QComboBox(this);
     cboShipLoc->setObjectName("cboShipLoc");
     cboShipLoc->setEditable(false);
-    cboShipLoc->setGeometry(490, 342, 80, 24);
+    cboShipLoc->setGeometry(440, 342, 80, 24);
 
     lblZIPZone = PlaceLabel(this, "lblZIPZone", QString(), 8, 378, 9);
     imgcboRegions = new QComboBox(this);
     imgcboRegions->setObjectName("imgcboRegions");
     imgcboRegions->setEditable(false);
     imgcboRegions->setGeometry(330, 374, 110, 24);
-    PlaceLabel(this, "Label2", "will use these discounts", 446, 378, 9);
+    Label2 = PlaceLabel(this, "Label2", "will use these discounts", 446, 378, 9);
 
     txtShipments = placeHeading(this, "txtShipments", "Shipments...", QRect(8, 408, 300, 22));
     txtDiscount = placeHeading(this, "txtDiscount", "Discount", QRect(312, 408, 80, 22));
@@ -118,12 +118,12 @@ void frmDiscounts::buildControls() {
     imgTieredIB = placeTieredPicture(this, "imgTieredIB", appDir, QRect(312, 434, 80, 24));
     imgTieredOB = placeTieredPicture(this, "imgTieredOB", appDir, QRect(312, 464, 80, 24));
 
-    lblFAKs = PlaceCommand(this, "lblFAKs", "FAKs for this region", 490, 436, 9);
+    lblFAKs = PlaceCommand(this, "lblFAKs", "FAKs for this region", 612, 436, 9);
     lblCreateNewRegion =
-        PlaceCommand(this, "lblCreateNewRegion", "Create a new Region", 490, 466, 9);
+        PlaceCommand(this, "lblCreateNewRegion", "Create a new Region", 612, 466, 9);
     lblExit = PlaceCommand(this, "lblExit", "Click here to close", 8, 504, 10);
-    PlacePicture(this, "Image1", appDir, "truck.png", QRect(470, 496, 130, 40));
-    setFixedSize(610, 544);
+    PlacePicture(this, "Image1", appDir, "truck.png", QRect(612, 16, 170, 60));
+    setFixedSize(800, 544);
 
     for (QLineEdit* box : {txtIBDisc, txtOBDisc, txtIBFloor, txtOBFloor})
         box->installEventFilter(this);
@@ -165,6 +165,7 @@ void frmDiscounts::Form_Activate() {
             any ? "This discount program applies to your shipping location at ZIP/postal zone:"
                 : "This discount program applies to all shipments");
         lblShipLoc->adjustSize();
+        placeSentences();
         for (const std::string& key : ShippingLocationList(m_state)) {
             cboShipLoc->addItem(QString::fromStdString(key.substr(0, 3)));
         }
@@ -209,7 +210,16 @@ void frmDiscounts::NewShipLoc() {
     lblIBZone->adjustSize();
     lblOBZone->setText("O/B from ZIP/Postal zone " + k);
     lblOBZone->adjustSize();
+    placeSentences();
     BuildUSMap();
+}
+
+// The location list and the region list stand right after the captions
+// that lead to them, whatever their length.
+void frmDiscounts::placeSentences() {
+    cboShipLoc->move(lblShipLoc->geometry().right() + 8, cboShipLoc->y());
+    imgcboRegions->move(lblZIPZone->geometry().right() + 8, imgcboRegions->y());
+    Label2->move(imgcboRegions->geometry().right() + 8, Label2->y());
 }
 
 void frmDiscounts::FillRegionCombo(const std::string& key, bool selectNew) {

@@ -66,6 +66,7 @@ protected:
 
 private:
     void buildControls();
+    void placeSentences();
     void Form_Activate();
     void chooseLocation();
     std::string locationText() const;
@@ -88,6 +89,7 @@ private:
     QComboBox* cboShipLoc = nullptr;
     QLabel* lblZIPZone = nullptr;
     QComboBox* imgcboRegions = nullptr;
+    QLabel* Label2 = nullptr;
     QLabel* lblIBZone = nullptr;
     QLabel* lblOBZone = nullptr;
     QLineEdit* txtShipments = nullptr;

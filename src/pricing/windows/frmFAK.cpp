@@ -44,7 +44,7 @@ frmFAK::frmFAK(AppState& state, DialogSeam& dialogs, QWidget* parent)
     cmdCancel = new QPushButton("Cancel", this);
     cmdApply = new QPushButton("Apply", this);
     cmdDone = new QPushButton("Done", this);
-    int x = 560;
+    int x = 660;
     for (QPushButton* button : {cmdCancel, cmdApply, cmdDone}) {
         button->setObjectName("cmd" + button->text());
         button->setAutoDefault(false);
@@ -53,7 +53,7 @@ frmFAK::frmFAK(AppState& state, DialogSeam& dialogs, QWidget* parent)
     }
     cmdApply->setEnabled(false);
     cmdCancel->setEnabled(false);
-    setFixedSize(840, 284);
+    setFixedSize(940, 284);
 
     connect(cmdApply, &QPushButton::clicked, this, &frmFAK::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFAK::cmdCancel_Click);

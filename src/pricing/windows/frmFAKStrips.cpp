@@ -8,7 +8,7 @@ namespace tw {
 
 namespace {
 
-constexpr int kColumnWidth = 38;
+constexpr int kColumnWidth = 44;
 constexpr int kStripHeight = 24;
 
 QListWidget* makeStrip(QWidget* parent, const QString& name, QPoint at,
@@ -18,6 +18,7 @@ QListWidget* makeStrip(QWidget* parent, const QString& name, QPoint at,
     strip->setFlow(QListView::LeftToRight);
     strip->setWrapping(false);
     strip->setUniformItemSizes(true);
+    strip->setTextElideMode(Qt::ElideNone);
     strip->setGridSize(QSize(kColumnWidth, kStripHeight - 4));
     strip->setSelectionMode(mode);
     strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -70,7 +70,7 @@ frmSimpleFAK::frmSimpleFAK(AppState& state, DialogSeam& dialogs, QWidget* parent
     cmdCancel = new QPushButton("Cancel", this);
     cmdApply = new QPushButton("Apply", this);
     cmdDone = new QPushButton("Done", this);
-    int x = 560;
+    int x = 660;
     for (QPushButton* button : {cmdCancel, cmdApply, cmdDone}) {
         button->setObjectName("cmd" + button->text());
         button->setAutoDefault(false);
@@ -80,7 +80,7 @@ frmSimpleFAK::frmSimpleFAK(AppState& state, DialogSeam& dialogs, QWidget* parent
     cmdApply->setEnabled(false);
     cmdCancel->setEnabled(false);
     signsLit(false);
-    setFixedSize(840, 170);
+    setFixedSize(940, 170);
 
     connect(cmdApply, &QPushButton::clicked, this, &frmSimpleFAK::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSimpleFAK::cmdCancel_Click);
