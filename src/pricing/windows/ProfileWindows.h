@@ -19,9 +19,7 @@ class DialogSeam;
 void OpenShipLocations(AppState& state, DialogSeam& dialogs, QWidget* parent);
 
 // The discount profiles: the location profile window when the customer has
-// a shipping location, else the default-profile window. The location
-// profile window is not built yet, so the default-profile window opens in
-// both cases.
+// a shipping location, else the default-profile window.
 void OpenDiscountProfiles(AppState& state, DialogSeam& dialogs, QWidget* parent);
 
 // The default-profile window, modal, unless its rows cannot be read (an
@@ -31,12 +29,11 @@ void OpenDefaultProfile(AppState& state, DialogSeam& dialogs, QWidget* parent);
 // The weight-break editor on the discounts row rsDiscounts stands on (the
 // opener has set profileEdit.Region, Ibob and WtBrksCaller), placed with
 // its top-left corner at the point given (global pixels). Returns whether
-// an editor was shown; the editor saves its row itself. Not built yet:
-// nothing opens and the result is false.
+// an editor was shown; the editor saves its row itself.
 bool OpenWeightBreakEditor(AppState& state, DialogSeam& dialogs, QWidget& opener, QPoint topLeft);
 
 // The default FAK editor for profileEdit.SimpleFakChoice. Returns whether
-// an editor was shown. Not built yet: nothing opens and the result is false.
+// an editor was shown.
 bool OpenDefaultFakEditor(AppState& state, DialogSeam& dialogs, QWidget& opener);
 
 }  // namespace tw

@@ -103,11 +103,11 @@ private slots:
         click(main, "lblRate");
         QCOMPARE(location, (QStringList{"$284.11", "$426.17"}));
 
-        // Until the location profile window exists, the menu's discount
-        // command opens the default profile with a location too.
+        // With a location, the menu's discount command opens the location
+        // profile window.
         dialogs.expect([&](QDialog& d) {
-            QCOMPARE(d.objectName(), QString("frmSimpleDiscount"));
-            click(d, "lblBack");
+            QCOMPARE(d.objectName(), QString("frmDiscounts"));
+            click(d, "lblExit");
         });
         click(main, "lblDiscounts");
         QCOMPARE(dialogs.unexpected, 0);

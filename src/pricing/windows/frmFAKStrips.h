@@ -1,0 +1,44 @@
+#pragma once
+// The pair of class strips both FAK windows show: the actual classes (18
+// columns, several may be picked, Ctrl adds to the picks) and under them
+// the class each is rated at (one column may be picked). Shared by the
+// location and the default-profile FAK windows.
+
+#include <QListWidget>
+#include <cstdint>
+#include <string>
+
+#include "pricing/FakProfileEdit.h"
+
+class QWidget;
+
+namespace tw {
+
+struct AppState;
+class DialogSeam;
+
+class FakStripPair {
+public:
+    // Both strips of one index, at the position (pixels) of the actual
+    // strip, the FAK strip under it. The FAK strip starts disabled.
+    FakStripPair(QWidget* parent, int index, const AppState& state, QPoint at);
+
+    QListWidget* actual() const { return m_actual; }
+    QListWidget* fak() const { return m_fak; }
+
+    // Shows the stored profile of the row (LoadFAKProfile): the picks
+    // cleared, the FAK strip refilled. A missing row or a broken profile is
+    // shown as an "Error" message; the strips then show the actual classes
+    // and take no picks, so nothing is written from them.
+    void load(AppState& state, DialogSeam& dialogs, QWidget* messageParent, const std::string& key,
+              std::uint8_t ibob, std::uint8_t region);
+    bool usable() const { return m_usable; }
+    FakPicks picks() const;
+
+private:
+    QListWidget* m_actual;
+    QListWidget* m_fak;
+    bool m_usable = false;
+};
+
+}  // namespace tw

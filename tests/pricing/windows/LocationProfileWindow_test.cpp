@@ -1,0 +1,442 @@
+// The location discount-profile window on the sample tariff with two
+// shipping locations: 600 (Illinois, operating region PLT) and 900
+// (California, PKR). A new PLT location's rows: region 1 floor
+// FLOOR_pltinter 63.00, regions 2 and 3 FLOOR_jointline 61.00, region 4
+// FLOOR_canadaus 71.00; discounts DISC_USADefault 40.0, region 4 outbound
+// DISC_USA_Canada 55.0 and inbound DISC_Canada_US 62.0; a created region
+// like region 1. 600's states: IL region 1, CA (PKR) region 3.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "engine/AppState.h"
+#include "engine/Discounts.h"
+#include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/NumericMaskEdit.h"
+#include "platform/widgets/RegionMapWidget.h"
+#include "pricing/PricingChange.h"
+#include "pricing/PricingTables.h"
+#include "pricing/ShippingLocations.h"
+#include "pricing/WeightBreakDiscounts.h"
+#include "pricing/windows/frmDiscounts.h"
+#include "support/SampleTariff.h"
+#include "support/TempDir.h"
+#include "support/windows/ScriptedDialogs.h"
+
+namespace {
+
+struct Window {
+    Window() {
+        QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
+        QCOMPARE(tw::AddShippingLocation(state, "900"), tw::AddLocationResult::Added);
+    }
+    void open() {
+        window = std::make_unique<tw::frmDiscounts>(state, dialogs);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    template <typename T>
+    T* find(const char* name) {
+        T* w = window->findChild<T*>(name);
+        if (w == nullptr) qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+    void choose(const char* combo, int index) {
+        auto* box = find<QComboBox>(combo);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    // Types into a box as a user does and leaves it with Tab.
+    void typeAndTab(const char* name, const QString& keys) {
+        // The window is active again once a message has closed.
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLineEdit* box = find<QLineEdit>(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    void click(const char* label) {
+        QTest::mouseClick(find<tw::ClickableLabel>(label), Qt::LeftButton);
+    }
+    QStringList entries(const char* combo) {
+        QStringList list;
+        auto* box = find<QComboBox>(combo);
+        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+        return list;
+    }
+    std::string floorOf(const char* key, int region, int ibob) {
+        if (!tw::FindDiscountRecord(state, key, std::uint8_t(region), std::uint8_t(ibob)))
+            return "missing";
+        return tw::CurrentFloor(state);
+    }
+    std::string discountsOf(const char* key, int region, int ibob) {
+        const auto texts =
+            tw::ReadWeightBreaks(state, {key, std::uint8_t(region), std::uint8_t(ibob)});
+        if (!texts) return "missing";
+        std::string joined;
+        for (const auto& t : *texts) joined += (joined.empty() ? "" : " ") + t;
+        return joined;
+    }
+    std::int64_t rows(const char* table, const char* key, int region) {
+        return tw::valueInteger(state.db().dbTariff->query(
+            std::string("SELECT COUNT(*) FROM ") + table + " WHERE zip = ? AND region = ?",
+            {std::string(key), std::int64_t{region}})[0][0]);
+    }
+    std::int64_t stateRegion(const char* code, const char* key) {
+        return tw::valueInteger(
+            state.db().dbTariff->query("SELECT region FROM states WHERE state = ? AND zip = ?",
+                                       {std::string(code), std::string(key)})[0][0]);
+    }
+    void clickState(const char* name) {
+        auto* map = find<tw::RegionMapWidget>("Rose1");
+        const auto inside = map->interiorPoint(name);
+        QVERIFY2(inside.has_value(), name);
+        QTest::mouseClick(map, Qt::LeftButton, {}, *inside);
+    }
+
+    tw::test::SampleTariff tariff;
+    tw::AppState& state = tariff.state();
+    tw::test::ScriptedDialogs dialogs;
+    std::unique_ptr<tw::frmDiscounts> window;
+};
+
+QString flat(const char* value) {
+    QStringList all;
+    for (int i = 0; i < 11; ++i) all << value;
+    return all.join(' ');
+}
+
+}  // namespace
+
+class LocationProfileWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstLocationsRegionOne() {
+        Window w;
+        w.open();
+        QCOMPARE(w.window->windowTitle(), QString("Your custom discount profiles..."));
+        QCOMPARE(w.entries("cboShipLoc"), QStringList({"600", "900", "ALL"}));
+        QCOMPARE(
+            w.find<QLabel>("lblShipLoc")->text(),
+            QString("This discount program applies to your shipping location at ZIP/postal zone:"));
+        QCOMPARE(w.find<QLabel>("lblZIPZone")->text(),
+                 QString("Shipments between ZIP/Postal zone 600 and"));
+        QCOMPARE(w.find<QLabel>("lblIBZone")->text(), QString("I/B to ZIP/Postal zone 600"));
+        QCOMPARE(w.find<QLabel>("lblOBZone")->text(), QString("O/B from ZIP/Postal zone 600"));
+        QCOMPARE(w.entries("imgcboRegions"),
+                 QStringList({"Region1", "Region2", "Region3", "Region4"}));
+        QCOMPARE(w.find<QComboBox>("imgcboRegions")->currentIndex(), 0);
+        QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
+        QCOMPARE(w.text("txtOBDisc"), QString("40.0"));
+        QCOMPARE(w.text("txtIBFloor"), QString("63.00"));
+        QCOMPARE(w.text("txtOBFloor"), QString("63.00"));
+        QVERIFY(!w.find<QLineEdit>("txtMC")->isVisible());
+        auto* map = w.find<tw::RegionMapWidget>("Rose1");
+        QVERIFY(map->buttonNames().contains("Illinois"));
+        QCOMPARE(*map->buttonColor("Illinois"), QColor(255, 38, 9));     // region 1
+        QCOMPARE(*map->buttonColor("California"), QColor(199, 115, 0));  // region 3
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(0));
+    }
+
+    void aLocationAndARegionChosenShowTheirRowsAndLeavingBoxesWritesThem() {
+        Window w;
+        w.open();
+        w.choose("imgcboRegions", 2);
+        w.choose("cboShipLoc", 1);  // another location: region 1 again
+        QCOMPARE(w.find<QLabel>("lblIBZone")->text(), QString("I/B to ZIP/Postal zone 900"));
+        QCOMPARE(int(w.state.profileEdit.Region), 1);
+        QCOMPARE(w.find<QComboBox>("imgcboRegions")->currentIndex(), 0);
+        QCOMPARE(w.text("txtIBFloor"), QString("66.00"));  // PKR: FLOOR_pkrinter
+        w.choose("imgcboRegions", 3);
+        QCOMPARE(w.text("txtOBDisc"), QString("55.0"));
+        QCOMPARE(w.text("txtIBDisc"), QString("62.0"));
+        QCOMPARE(w.text("txtOBFloor"), QString("71.00"));
+
+        w.typeAndTab("txtOBDisc", "12.5");
+        QCOMPARE(w.text("txtOBDisc"), QString("12.5"));
+        QCOMPARE(QString::fromStdString(w.discountsOf("900", 4, 0)), flat("12.5"));
+        QCOMPARE(QString::fromStdString(w.discountsOf("900", 4, 1)), flat("62.0"));
+        w.typeAndTab("txtIBFloor", "5");
+        QCOMPARE(w.text("txtIBFloor"), QString("05.00"));
+        QCOMPARE(w.floorOf("900", 4, 1), std::string("05.00"));
+        QCOMPARE(w.floorOf("900", 4, 0), std::string("71.00"));
+        QCOMPARE(w.floorOf("600", 4, 1), std::string("71.00"));
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(0));
+    }
+
+    void aRefusedEntryIsShownAndPutBackAndTheWindowStaysWhereItWas() {
+        Window w;
+        w.open();
+        w.choose("cboShipLoc", 1);
+        w.choose("imgcboRegions", 2);
+        w.dialogs.expectKey('\r');
+        w.typeAndTab("txtIBDisc", "1.2.");
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(w.dialogs.shown[0].title, QString("Data Entry Error"));
+        QCOMPARE(w.dialogs.shown[0].text,
+                 QString("Discount must be between 00.0 and 99.9.  Please try again."));
+        QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
+        QTRY_COMPARE(w.window->focusWidget(), w.find<QLineEdit>("txtIBDisc"));
+        QCOMPARE(w.find<QLabel>("lblIBZone")->text(), QString("I/B to ZIP/Postal zone 900"));
+        QCOMPARE(int(w.state.profileEdit.Region), 3);
+        QCOMPARE(QString::fromStdString(w.discountsOf("900", 3, 1)), flat("40.0"));
+
+        w.dialogs.expectKey('\r');
+        w.typeAndTab("txtOBFloor", "123");
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(w.dialogs.shown[1].title, QString("Invalid format"));
+        QCOMPARE(w.dialogs.shown[1].text,
+                 QString("Floor must be in this format '99.99'.  Please try again"));
+        QCOMPARE(w.text("txtOBFloor"), QString("61.00"));
+        QCOMPARE(w.floorOf("900", 3, 0), std::string("61.00"));
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
+    void regionsAreCreatedUpToThirteenEachOnceThenTheMaximumIsShown() {
+        Window w;
+        w.open();
+        for (int region = 5; region <= 13; ++region) {
+            w.click("lblCreateNewRegion");
+            QCOMPARE(w.find<QComboBox>("imgcboRegions")->count(), region);
+            QCOMPARE(w.find<QComboBox>("imgcboRegions")->currentText(),
+                     QString("Region%1").arg(region));
+            QCOMPARE(int(w.state.profileEdit.Region), region);
+            QCOMPARE(w.rows("discounts", "600", region), 2);
+            QCOMPARE(w.rows("faktable", "600", region), 2);
+            QCOMPARE(w.text("txtIBFloor"), QString("63.00"));  // as region 1
+        }
+        w.dialogs.expectKey('\r');
+        w.click("lblCreateNewRegion");
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(w.dialogs.shown[0].title, QString("No regions available"));
+        QCOMPARE(w.dialogs.shown[0].text,
+                 QString("The maximum number of discount regions has been reached."));
+        QCOMPARE(w.rows("discounts", "600", 14), 0);
+        QCOMPARE(w.rows("discounts", "600", 13), 2);
+        QCOMPARE(w.find<QComboBox>("imgcboRegions")->count(), 13);
+    }
+
+    void aClickedStateTakesTheCurrentRegionsColourAndRow() {
+        Window w;
+        w.open();
+        w.choose("imgcboRegions", 1);  // region 2
+        w.clickState("California");
+        auto* map = w.find<tw::RegionMapWidget>("Rose1");
+        QCOMPARE(*map->buttonColor("California"), QColor(0, 150, 72));
+        QCOMPARE(w.stateRegion("CA", "600"), 2);
+        QCOMPARE(w.stateRegion("CA", "900"), 1);  // the other location's row stays
+        QCOMPARE(w.floorOf("600", 2, 1), std::string("61.00"));
+    }
+
+    void theOwnStateClickedInACreatedRegionSetsItsFloors() {
+        Window w;
+        w.open();
+        w.click("lblCreateNewRegion");  // region 5, current
+        w.clickState("Illinois");
+        QCOMPARE(w.stateRegion("IL", "600"), 5);
+        QCOMPARE(w.floorOf("600", 5, 1), std::string("62.00"));  // FLOOR_pltintra
+        QCOMPARE(w.floorOf("600", 5, 0), std::string("62.00"));
+        QCOMPARE(w.text("txtIBFloor"), QString("62.00"));
+        QCOMPARE(w.text("txtOBFloor"), QString("62.00"));
+        QCOMPARE(*w.find<tw::RegionMapWidget>("Rose1")->buttonColor("Illinois"),
+                 QColor(51, 255, 0));
+    }
+
+    void aDoubleClickedDiscountOpensItsEditorAndDoneRefreshesTheWindow_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("ibob");
+        QTest::newRow("inbound") << "txtIBDisc"
+                                 << "imgTieredIB" << 1;
+        QTest::newRow("outbound") << "txtOBDisc"
+                                  << "imgTieredOB" << 0;
+    }
+    void aDoubleClickedDiscountOpensItsEditorAndDoneRefreshesTheWindow() {
+        QFETCH(QString, box);
+        QFETCH(QString, picture);
+        QFETCH(int, ibob);
+        Window w;
+        w.open();
+        w.choose("imgcboRegions", 1);
+        w.typeAndTab("txtIBDisc", "33");  // written before the double click
+        bool sawEditorState = false;
+        w.dialogs.expect([&](QDialog& editor) {
+            QVERIFY(!w.find<QLineEdit>(qPrintable(box))->isVisible());
+            QVERIFY(w.find<QLabel>(qPrintable(picture))->isVisible());
+            QVERIFY(w.find<QLineEdit>("txtMC")->isVisible());
+            QVERIFY(!w.find<QLineEdit>("txtDiscount")->isVisible());
+            QCOMPARE(editor.findChild<tw::NumericMaskEdit*>("mskWtBrks_0")->text(),
+                     QString(ibob ? "33.0" : "40.0"));
+            auto* last = editor.findChild<tw::NumericMaskEdit*>("mskWtBrks_10");
+            last->setFocus();
+            last->selectAll();
+            QTest::keyClicks(last, "25");
+            QTest::keyClick(last, Qt::Key_Return);  // Done
+            sawEditorState = true;
+        });
+        QTest::mouseDClick(w.find<QLineEdit>(qPrintable(box)), Qt::LeftButton);
+        QVERIFY(sawEditorState);
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(w.dialogs.shown[0].name, QString("frmDiscWtBrks"));
+        const char* before = ibob ? "33.0" : "40.0";
+        QCOMPARE(QString::fromStdString(w.discountsOf("600", 2, ibob)),
+                 QString("%1 %1 %1 %1 %1 %1 %1 %1 %1 %1 25.0").arg(before));
+        // Refreshed: the first location's region 1, both boxes shown again.
+        QCOMPARE(int(w.state.profileEdit.Region), 1);
+        QCOMPARE(w.find<QComboBox>("imgcboRegions")->currentIndex(), 0);
+        QVERIFY(w.find<QLineEdit>("txtIBDisc")->isVisible());
+        QVERIFY(w.find<QLineEdit>("txtOBDisc")->isVisible());
+        QVERIFY(!w.find<QLabel>(qPrintable(picture))->isVisible());
+        QVERIFY(!w.find<QLineEdit>("txtMC")->isVisible());
+        // Region 2 shows the tiered row as "tier".
+        w.choose("imgcboRegions", 1);
+        QCOMPARE(w.text(qPrintable(box)), QString("tier"));
+        // A "tier" box is left without a message or a write.
+        QLineEdit* tiered = w.find<QLineEdit>(qPrintable(box));
+        QTest::mouseClick(tiered, Qt::LeftButton);
+        QTest::keyClick(tiered, Qt::Key_Tab);
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(w.discountsOf("600", 2, ibob)),
+                 QString("%1 %1 %1 %1 %1 %1 %1 %1 %1 %1 25.0").arg(before));
+    }
+
+    void allHandsOverToTheDefaultProfileWindow() {
+        Window w;
+        w.open();
+        w.dialogs.expect([](QDialog& simple) {
+            QCOMPARE(simple.objectName(), QString("frmSimpleDiscount"));
+            simple.reject();
+        });
+        w.choose("cboShipLoc", 2);
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.window->result(), int(QDialog::Rejected));
+    }
+
+    void theFakLabelOpensTheRegionsFakWindow() {
+        Window w;
+        w.open();
+        w.choose("imgcboRegions", 2);
+        QString title;
+        w.dialogs.expect([&](QDialog& fak) {
+            title = fak.findChild<QLabel*>("lblFAKTitle")->text();
+            fak.accept();
+        });
+        w.click("lblFAKs");
+        QCOMPARE(title, QString("FAK Profile for shipments between 600 and Region 3"));
+        QCOMPARE(int(w.state.profileEdit.Region), 1);
+    }
+
+    void aBrokenMapFileOrAMissingPictureIsReportedAndTheRestWorks() {
+        Window w;
+        tw::test::TempDir graphics;
+        graphics.write("graphics/usa_poly.txt",
+                       "Illinois,0,0,60,60,0 0 60 0 60 60 0 60\r\n"
+                       "Iowa\r\n"
+                       "\r\n"
+                       "California,100,0,60,60,100 0 160 0 160 x\r\n"
+                       "Oregon,200,0,60,60,200 0 260 0 260 60\r\n");
+        w.state.paths.appDir = graphics.path().string();  // no usa.bmp there
+        w.dialogs.expectKey('\r');
+        w.dialogs.expectKey('\r');
+        w.open();
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(2));
+        QCOMPARE(w.dialogs.shown[0].title, QString("Error"));
+        QVERIFY2(w.dialogs.shown[0].text.contains("usa.bmp"), qPrintable(w.dialogs.shown[0].text));
+        QCOMPARE(w.dialogs.shown[1].title, QString("Error"));
+        QVERIFY2(w.dialogs.shown[1].text.contains("no comma") &&
+                     w.dialogs.shown[1].text.contains("California"),
+                 qPrintable(w.dialogs.shown[1].text));
+        auto* map = w.find<tw::RegionMapWidget>("Rose1");
+        QCOMPARE(map->buttonNames(), QStringList({"Illinois", "Oregon"}));
+        QCOMPARE(w.text("txtIBFloor"), QString("63.00"));
+        w.choose("imgcboRegions", 1);
+        w.clickState("Oregon");
+        QCOMPARE(w.stateRegion("OR", "600"), 2);
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
+    void aMissingPolygonFileIsReportedAndTheBoxesStillWork() {
+        Window w;
+        tw::test::TempDir empty;
+        w.state.paths.appDir = empty.path().string();
+        w.dialogs.expectKey('\r');
+        w.open();
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QVERIFY2(w.dialogs.shown[0].text.contains("usa_poly.txt"),
+                 qPrintable(w.dialogs.shown[0].text));
+        QVERIFY(w.find<tw::RegionMapWidget>("Rose1")->buttonNames().isEmpty());
+        w.typeAndTab("txtOBFloor", "7");
+        QCOMPARE(w.floorOf("600", 1, 0), std::string("07.00"));
+    }
+
+    void enterClosesTheWindowKeepingTheValueTypedInTheFocusedBox() {
+        Window w;
+        w.open();
+        QLineEdit* floor = w.find<QLineEdit>("txtIBFloor");
+        QTest::mouseClick(floor, Qt::LeftButton);
+        floor->selectAll();
+        QTest::keyClicks(floor, "123");
+        w.dialogs.expectKey('\r');
+        QTest::keyClick(floor, Qt::Key_Return);  // refused: the window stays
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(w.floorOf("600", 1, 1), std::string("63.00"));
+
+        QApplication::setActiveWindow(w.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        floor->setFocus();
+        floor->selectAll();
+        QTest::keyClicks(floor, "7");
+        QTest::keyClick(floor, Qt::Key_Return);
+        QCOMPARE(w.floorOf("600", 1, 1), std::string("07.00"));
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.window->result(), int(QDialog::Accepted));
+        QCOMPARE(w.dialogs.unexpected, 0);
+    }
+
+    void moreThan255LocationsAreListedAndChosen() {
+        Window w;
+        const auto prefixes = w.state.db().dbTariff->query(
+            "SELECT DISTINCT substr(zip, 1, 3) FROM us_cities WHERE substr(zip, 1, 3) NOT IN "
+            "('600', '900') ORDER BY 1 LIMIT 300");
+        QCOMPARE(prefixes.size(), std::size_t(300));
+        // The first and the last location get all their rows; the ones
+        // between only their shipzips row, enough to be listed.
+        tw::PricingChange oneCommit(*w.state.db().dbTariff);
+        for (std::size_t i = 0; i < prefixes.size(); ++i) {
+            const std::string key = tw::valueText(prefixes[i][0]);
+            if (i == 0 || i + 1 == prefixes.size()) {
+                QCOMPARE(tw::AddShippingLocation(w.state, key), tw::AddLocationResult::Added);
+            } else {
+                w.state.db().dbTariff->execute("INSERT INTO shipzips (zip) VALUES (?)", {key});
+            }
+        }
+        oneCommit.commit();
+        w.open();
+        auto* list = w.find<QComboBox>("cboShipLoc");
+        QCOMPARE(list->count(), 303);  // 300 + 600 + 900, then "ALL"
+        QCOMPARE(list->itemText(302), QString("ALL"));
+        const int last = 299;  // the last of the 300, listed before 600 and 900
+        const QString key = list->itemText(last);
+        QCOMPARE(key, QString::fromStdString(tw::valueText(prefixes.back()[0])));
+        w.choose("cboShipLoc", last);
+        QCOMPARE(QString::fromStdString(w.state.profileEdit.ShipLocZip), key);
+        QCOMPARE(w.find<QLabel>("lblIBZone")->text(), "I/B to ZIP/Postal zone " + key);
+        QCOMPARE(w.entries("imgcboRegions").size(), 4);
+        QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(0));
+    }
+};
+
+QTEST_MAIN(LocationProfileWindowTest)
+#include "LocationProfileWindow_test.moc"
