@@ -13,6 +13,7 @@
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
 #include "ui_Form3.h"
+#include "utilities/windows/ReferenceWindows.h"
 
 namespace tw {
 
@@ -149,6 +150,22 @@ void Form3::connectMenuLabels() {
         runGuarded([this] { OpenDiscountProfiles(m_state, m_dialogs, this); });
         Form_Activate();
     });
+    // The tariff and help groups' reference windows.
+    const struct {
+        ClickableLabel* label;
+        void (*open)(AppState&, DialogSeam&, QWidget*);
+    } references[] = {
+        {m_ui->lblQuickRef, &OpenQuickReference}, {m_ui->lblDetail, &OpenTariffDetail},
+        {m_ui->lblFindSC, &OpenServiceCentreFinder}, {m_ui->lblUseHelp, &OpenHelpTopics},
+        {m_ui->lblAbout, &OpenAbout},
+    };
+    for (const auto& r : references) {
+        connect(r.label, &ClickableLabel::clicked, this, [this, open = r.open] {
+            if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+            runGuarded([this, open] { open(m_state, m_dialogs, this); });
+            Form_Activate();
+        });
+    }
 }
 
 void Form3::lblExit_Click() {
