@@ -129,7 +129,7 @@ QWidget* QuickRefPageWindow::buildRows() {
             texts->addStretch();
             charges->addLayout(texts);
         }
-        grid->addLayout(charges, r, 2);
+        grid->addLayout(charges, r, 2, Qt::AlignTop);
         ++r;
     }
     return rows;

@@ -20,15 +20,15 @@ frmAbout::frmAbout(AppState& state, QWidget* parent) : QDialog(parent) {
     lblAbout = new QLabel(QString::fromStdString(AboutNotice(state.settings.EffectiveDate)), this);
     lblAbout->setObjectName("lblAbout");
     lblAbout->setWordWrap(true);
-    lblAbout->setGeometry(24, 136, 492, 190);
+    lblAbout->setGeometry(24, 136, 492, 140);
     lblAbout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceLabel(this, "Label7", "Tariff HLVN 599", 24, 334);
-    PlaceBlueLine(this, "Line1", QRect(24, 360, 492, 3));
-    PlaceLabel(this, "Label8", "Thank you for choosing Halvorn Freight!", 24, 374);
-    lblDone = PlaceCommand(this, "lblDone", "Done", 440, 410);
-    PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(24, 404, 160, 40));
+    PlaceLabel(this, "Label7", "Tariff HLVN 599", 24, 290);
+    PlaceBlueLine(this, "Line1", QRect(24, 316, 492, 3));
+    PlaceLabel(this, "Label8", "Thank you for choosing Halvorn Freight!", 24, 330);
+    lblDone = PlaceCommand(this, "lblDone", "Done", 440, 366);
+    PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(24, 360, 160, 40));
     SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(AppPath(state))));
-    setFixedSize(540, 456);
+    setFixedSize(540, 412);
     connect(lblDone, &ClickableLabel::clicked, this, &frmAbout::lblDone_Click);
 }
 

@@ -177,7 +177,7 @@ private slots:
 
     void theTariffWindowOpensOnTheFirstItemAndShowsAPickedOne() {
         sql("INSERT INTO tariff (Title, Item) VALUES ('Zz page not delivered', 999)");
-        QString first, picked, focus, missing;
+        QString first, picked, focus, missing, back, backText;
         f().dialogs.expect([&](QDialog& d) {
             QCOMPARE(text(d, "Label1"), QString("Choose a subject from this list"));
             first = pageShown(d, "brwTariff");
@@ -189,6 +189,9 @@ private slots:
             focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
             list->setCurrentIndex(list->count() - 1);
             missing = child<QTextBrowser>(d, "brwTariff")->toPlainText();
+            list->setCurrentIndex(0);
+            back = pageShown(d, "brwTariff");
+            backText = child<QTextBrowser>(d, "brwTariff")->toPlainText();
             tw::test::TypeKey(d, '\r');
         });
         f().click("lblDetail");
@@ -197,6 +200,9 @@ private slots:
         QCOMPARE(focus, QString("brwTariff"));
         QCOMPARE(missing, tw::MissingPageText(QString::fromStdString(tw::AppPath(state())) +
                                               "Drelin199/999.htm"));
+        // A page found again after a missing one is shown, not the message.
+        QCOMPARE(back, QString("100.htm"));
+        QVERIFY(!backText.isEmpty() && !backText.contains("missing"));
     }
 
     void theFinderUpperCasesAndShowsTheCentre() {
