@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
+#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/LocalPage.h"
 #include "support/windows/MainWindowFixture.h"
@@ -39,6 +41,12 @@ T* child(QWidget& window, const char* name) {
 
 QString pageShown(QWidget& window, const char* viewer) {
     return child<QTextBrowser>(window, viewer)->source().fileName();
+}
+
+void pointerMove(QWidget& widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
 }
 
 QString text(QWidget& window, const char* label) {
@@ -173,6 +181,35 @@ private slots:
         f().dialogs.expect([](QDialog& d) { tw::test::TypeKey(d, '\r'); });
         f().click("lblQuickRef");
         QCOMPARE(shownNames(), (QStringList{"frmQckAD", "frmQckEL", "frmQckMR"}));
+    }
+
+    // Done lights blue on the light pages and white on the dark tariff
+    // window; the pointer back on the window puts it back to black. The
+    // moves go straight to the widgets: the main window beneath would take
+    // a pointer move made through the screen.
+    void doneLightsUnderThePointer() {
+        QColor onPage, offPage, onTariff, offTariff;
+        const auto hover = [](QDialog& d, const char* name, QColor& on, QColor& off) {
+            auto* done = child<ClickableLabel>(d, name);
+            pointerMove(*done, done->rect().center());
+            on = tw::LabelColor(*done);
+            pointerMove(d, QPoint(2, d.height() - 2));
+            off = tw::LabelColor(*done);
+        };
+        f().dialogs.expect([&](QDialog& d) {
+            hover(d, "mlblDone", onPage, offPage);
+            click(d, "Label3_0");
+            click(d, "mlblDone");
+        });
+        f().dialogs.expect([&](QDialog& d) {
+            hover(d, "lblDone", onTariff, offTariff);
+            click(d, "lblDone");
+        });
+        f().click("lblQuickRef");
+        QCOMPARE(onPage, QColor(Qt::blue));
+        QCOMPARE(offPage, QColor(Qt::black));
+        QCOMPARE(onTariff, QColor(Qt::white));
+        QCOMPARE(offTariff, QColor(Qt::black));
     }
 
     void theTariffWindowOpensOnTheFirstItemAndShowsAPickedOne() {
