@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -69,11 +70,11 @@ void TopicWindow::addCaption(const char* name, const QString& text) {
 
 void TopicWindow::selectPosition(int position) {
     if (position < 0 || position >= m_list->count()) position = 0;
-    if (m_list->currentIndex() == position) {
-        showSelectedPage();
-    } else {
-        m_list->setCurrentIndex(position);  // shows the page through currentIndexChanged
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->setCurrentIndex(position);
     }
+    showSelectedPage();
 }
 
 int TopicWindow::position() const {

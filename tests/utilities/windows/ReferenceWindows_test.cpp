@@ -318,6 +318,21 @@ private slots:
         QCOMPARE(second, QString("28.htm"));
     }
 
+    // With no topics at all the window says so instead of showing nothing.
+    void theHelpWindowWithoutTopicsSaysSo() {
+        sql("DELETE FROM help");
+        QString shown;
+        int entries = -1;
+        f().dialogs.expect([&](QDialog& d) {
+            entries = child<QComboBox>(d, "cmbHelpIndex")->count();
+            shown = child<QTextBrowser>(d, "brwHelp")->toPlainText();
+            tw::test::TypeKey(d, '\r');
+        });
+        f().click("lblUseHelp");
+        QCOMPARE(entries, 0);
+        QCOMPARE(shown, QString("There are no pages to choose from."));
+    }
+
     void aboutShowsTheVersionAndTheNoticeWithTheEffectiveDate_data() {
         QTest::addColumn<QString>("setting");  // empty: no VERSION_currver row
         QTest::addColumn<QString>("version");
