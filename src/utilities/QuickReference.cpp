@@ -68,79 +68,78 @@ QuickRefPageData pageAD() {
 
 QuickRefPageData pageEL() {
     const char* r = "Label2";
-    return {QuickRefPage::EL,
-            "frmQckEL",
-            kDoneTipLower,
-            {
-                row("Excessive Length", "(Item 238) (ELS) ", r, 238,
-                    {{charge(9, " $29.00/shipment (14 feet or more)")}}),
-                row("Excessive Value", "(Item 227) (EVC) ", r, 227,
-                    {{charge(41,
-                             "3% of declared value in excess of the initial max.liability; 55.00 "
-                             "minimum")}}),
-                row("Exhibition Sites Pickup or Delivery",
-                    "(Item 226)  (PEO Pickup) (PED Delivery)", r, 226,
-                    {{charge(0, "$8.00/CWT;  $78.50 minimum")}}),
-                row("Extra Labor - Loading or Unloading", "(Item 214)  (ELO Pickup) (ELD Delivery)",
-                    r, 214, {{charge(1, "$49.00/labor hour; $149.000 minimum")}}),
-                row("Hazardous Materials", "(Item 232) (ZHM) ", r, 232,
-                    {{charge(5, "$5.00/mile;  $33.50 per permit; $20.00 per shipment")}}),
-                row("High Cost Delivery Regions Surcharge", "(Item 235)", r, 235,
-                    {{charge(2, "$3.50/CWT; $15.50 Min; $64.50 Max; (I/B Shipments only)")}}),
-                row("Homeland Security", "(Item 236) (HMS) ", r, 236,
-                    {{charge(7, "$12.00 per shipment")}}),
-                row("In-Bond Freight (U.S.)", "(Item 209) (CIB)", r, 209,
-                    {{charge(8,
-                             "$2.75/CWT; $98.00 min; $246.00 max; $150.00 (TIR CARNET); $57.50 "
-                             "(in Bond seals); $47.00/shipment (Customs Release form); $246.00 "
-                             "max (multiple forms)")}}),
-                row("Inside Pickup and Delivery", "(Item 216)  (DID Delivery)", r, 216,
-                    {{charge(4, "$7.00/CWT; $41.00 minimum")}}),
-                row("Island Delivery Fee", "(Item 237)", r, 237,
-                    {{charge(10, "$92.50 per shipment")}}),
-                row("Late Payment Charge", "(Item 207)", r, 207,
-                    {{charge(11, "If no payment within 15 days -- 1.5% added to balance monthly")}}),
-                row("Lift Gate Service", "(Item 218) (OLG Pickup) (DLG Dlvy)", r, 218,
-                    {{charge(12, "  $5.50/CWT; $117.00 minimum")}}),
-            }};
+    return {
+        QuickRefPage::EL,
+        "frmQckEL",
+        kDoneTipLower,
+        {
+            row("Excessive Length", "(Item 238) (ELS) ", r, 238,
+                {{charge(9, " $29.00/shipment (14 feet or more)")}}),
+            row("Excessive Value", "(Item 227) (EVC) ", r, 227,
+                {{charge(41,
+                         "3% of declared value in excess of the initial max.liability; 55.00 "
+                         "minimum")}}),
+            row("Exhibition Sites Pickup or Delivery", "(Item 226)  (PEO Pickup) (PED Delivery)", r,
+                226, {{charge(0, "$8.00/CWT;  $78.50 minimum")}}),
+            row("Extra Labor - Loading or Unloading", "(Item 214)  (ELO Pickup) (ELD Delivery)", r,
+                214, {{charge(1, "$49.00/labor hour; $149.000 minimum")}}),
+            row("Hazardous Materials", "(Item 232) (ZHM) ", r, 232,
+                {{charge(5, "$5.00/mile;  $33.50 per permit; $20.00 per shipment")}}),
+            row("High Cost Delivery Regions Surcharge", "(Item 235)", r, 235,
+                {{charge(2, "$3.50/CWT; $15.50 Min; $64.50 Max; (I/B Shipments only)")}}),
+            row("Homeland Security", "(Item 236) (HMS) ", r, 236,
+                {{charge(7, "$12.00 per shipment")}}),
+            row("In-Bond Freight (U.S.)", "(Item 209) (CIB)", r, 209,
+                {{charge(8,
+                         "$2.75/CWT; $98.00 min; $246.00 max; $150.00 (TIR CARNET); $57.50 "
+                         "(in Bond seals); $47.00/shipment (Customs Release form); $246.00 "
+                         "max (multiple forms)")}}),
+            row("Inside Pickup and Delivery", "(Item 216)  (DID Delivery)", r, 216,
+                {{charge(4, "$7.00/CWT; $41.00 minimum")}}),
+            row("Island Delivery Fee", "(Item 237)", r, 237, {{charge(10, "$92.50 per shipment")}}),
+            row("Late Payment Charge", "(Item 207)", r, 207,
+                {{charge(11, "If no payment within 15 days -- 1.5% added to balance monthly")}}),
+            row("Lift Gate Service", "(Item 218) (OLG Pickup) (DLG Dlvy)", r, 218,
+                {{charge(12, "  $5.50/CWT; $117.00 minimum")}}),
+        }};
 }
 
 QuickRefPageData pageMR() {
     const char* r = "label2";
-    return {QuickRefPage::MR,
-            "frmQckMR",
-            kDoneTipLower,
-            {
-                row("Lineal Foot Application", "(Item 234)", r, 234,
-                    {{note("Label1", 10, "Miles"), note("Label1", 11, "Per Mile Rate (in cents)")},
-                     {charge(7, "1200 or less "), charge(27, "11 cents")},
-                     {charge(8, "Over 1200 Miles"), charge(10, "8 cents")},
-                     {charge(2,
-                             "When a LTL shipment, or a portion thereof, requires 18 feet or more "
-                             "of loading space, charges shall be computed by applying the mileage "
-                             "rates named herein.")},
-                     {note("Label5", -1,
-                           "(1) Applies on any single or combination of trailer equipment")},
-                     {charge(3, "(2) Mileage will be obtained from HGB 100 series tariff")},
-                     {charge(23,
-                             "Each shipment rated from this item will be subject to an absolute "
-                             "minimum charge of $390.00 or otherwise applicable pricing "
-                             "provisions, which ever is higher.   The absolute minimum charge and "
-                             "rate per mile  is not subject to further discount.")}}),
-                row("Mine and Remote Government Delivery Sites", "(Item 202) (DMS) ", r, 202,
-                    {{charge(5, "$177.00 / Shipment or $5.00/CWT (Whichever  is greater)")}}),
-                row("Notification Prior to Delivery", "(Item 221)  (DNC)", r, 221,
-                    {{charge(0, "$30.50 per notification")}}),
-                row("Order Notify Shipments", "(Item 206) (ONX)", r, 206,
-                    {{charge(1, "3% of Order Notify Amt.;  $253.00 minimum")}}),
-                row("Pier and Wharf", "(Item 219)  (OPW Pickup) (DPW Delivery)", r, 219,
-                    {{charge(4, "US Ports:  Full service-$7.00/CWT; $122.00 minimum")}}),
-                row("Reconsignment or Diversion", "(Item 228) (ORC Origin)  (RCD Destination)", r,
-                    228,
-                    {{charge(6,
-                             "Change in documentation - $53.00 per shipment PLUS transportation "
-                             "to deliver to new destination under HLVN599")}}),
-            }};
+    return {
+        QuickRefPage::MR,
+        "frmQckMR",
+        kDoneTipLower,
+        {
+            row("Lineal Foot Application", "(Item 234)", r, 234,
+                {{note("Label1", 10, "Miles"), note("Label1", 11, "Per Mile Rate (in cents)")},
+                 {charge(7, "1200 or less "), charge(27, "11 cents")},
+                 {charge(8, "Over 1200 Miles"), charge(10, "8 cents")},
+                 {charge(2,
+                         "When a LTL shipment, or a portion thereof, requires 18 feet or more "
+                         "of loading space, charges shall be computed by applying the mileage "
+                         "rates named herein.")},
+                 {note("Label5", -1,
+                       "(1) Applies on any single or combination of trailer equipment")},
+                 {charge(3, "(2) Mileage will be obtained from HGB 100 series tariff")},
+                 {charge(23,
+                         "Each shipment rated from this item will be subject to an absolute "
+                         "minimum charge of $390.00 or otherwise applicable pricing "
+                         "provisions, which ever is higher.   The absolute minimum charge and "
+                         "rate per mile  is not subject to further discount.")}}),
+            row("Mine and Remote Government Delivery Sites", "(Item 202) (DMS) ", r, 202,
+                {{charge(5, "$177.00 / Shipment or $5.00/CWT (Whichever  is greater)")}}),
+            row("Notification Prior to Delivery", "(Item 221)  (DNC)", r, 221,
+                {{charge(0, "$30.50 per notification")}}),
+            row("Order Notify Shipments", "(Item 206) (ONX)", r, 206,
+                {{charge(1, "3% of Order Notify Amt.;  $253.00 minimum")}}),
+            row("Pier and Wharf", "(Item 219)  (OPW Pickup) (DPW Delivery)", r, 219,
+                {{charge(4, "US Ports:  Full service-$7.00/CWT; $122.00 minimum")}}),
+            row("Reconsignment or Diversion", "(Item 228) (ORC Origin)  (RCD Destination)", r, 228,
+                {{charge(6,
+                         "Change in documentation - $53.00 per shipment PLUS transportation "
+                         "to deliver to new destination under HLVN599")}}),
+        }};
 }
 
 QuickRefPageData pageSZ() {

@@ -20,12 +20,10 @@ FinderResult FindServiceCentre(AppState& state, const std::string& typed) {
         return result;
     }
     result.outcome = FinderOutcome::Found;
-    result.centre = ServiceCentreLines{centres.text("Name"),
-                                       centres.text("Address"),
-                                       centres.text("citystatezip"),
-                                       "Phone: " + centres.text("Phone"),
-                                       "FAX:  " + centres.text("FAX"),
-                                       "Toll Free:  " + centres.text("tollfree")};
+    result.centre = ServiceCentreLines{
+        centres.text("Name"),           centres.text("Address"),
+        centres.text("citystatezip"),   "Phone: " + centres.text("Phone"),
+        "FAX:  " + centres.text("FAX"), "Toll Free:  " + centres.text("tollfree")};
     return result;
 }
 

@@ -25,6 +25,7 @@ struct PageMap {
     std::map<int, int> position;  // charge index -> list position; the rest open 0
 };
 
+// clang-format off
 const PageMap kMaps[] = {
     {QuickRefPage::AD, "A-D", 16,
      {{0, 1} /*203*/, {1, 56} /*225*/, {2, 6} /*241*/, {3, 0} /*"charges", no item*/,
@@ -42,6 +43,7 @@ const PageMap kMaps[] = {
      {{15, 51} /*229*/, {13, 52} /*220*/, {11, 54} /*224*/, {0, 57} /*230*/, {1, 58} /*222*/,
       {2, 58} /*222*/, {16, 59} /*24*/, {5, 60} /*231*/, {6, 61} /*210*/, {7, 62} /*239*/}},
 };
+// clang-format on
 
 TEST(QuickReference, EveryChargeOpensItsItemAtItsLaidOutPositionOnTheSample) {
     test::SampleTariff sample;
@@ -63,7 +65,8 @@ TEST(QuickReference, EveryChargeOpensItsItemAtItsLaidOutPositionOnTheSample) {
 TEST(QuickReference, ChargesOpenTheirItemWhereverTheListPutsIt) {
     // A list in another order: the charge still finds its item; an item the
     // list lacks, or a charge without an item, opens the first entry.
-    const std::vector<Topic> items = {{"Alpha", 100}, {"Beta", 241}, {"Gamma", 206}, {"Delta", 203}};
+    const std::vector<Topic> items = {
+        {"Alpha", 100}, {"Beta", 241}, {"Gamma", 206}, {"Delta", 203}};
     EXPECT_EQ(ChargePosition(items, QuickRefPage::AD, 0), 3);  // Advancing Charges, item 203
     EXPECT_EQ(ChargePosition(items, QuickRefPage::AD, 2), 1);  // Blind Shipments, 241
     EXPECT_EQ(ChargePosition(items, QuickRefPage::MR, 1), 2);  // Order Notify, 206

@@ -155,8 +155,10 @@ void Form3::connectMenuLabels() {
         ClickableLabel* label;
         void (*open)(AppState&, DialogSeam&, QWidget*);
     } references[] = {
-        {m_ui->lblQuickRef, &OpenQuickReference}, {m_ui->lblDetail, &OpenTariffDetail},
-        {m_ui->lblFindSC, &OpenServiceCentreFinder}, {m_ui->lblUseHelp, &OpenHelpTopics},
+        {m_ui->lblQuickRef, &OpenQuickReference},
+        {m_ui->lblDetail, &OpenTariffDetail},
+        {m_ui->lblFindSC, &OpenServiceCentreFinder},
+        {m_ui->lblUseHelp, &OpenHelpTopics},
         {m_ui->lblAbout, &OpenAbout},
     };
     for (const auto& r : references) {

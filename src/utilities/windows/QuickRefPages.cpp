@@ -66,7 +66,8 @@ QuickRefPageWindow::QuickRefPageWindow(AppState& state, DialogSeam& dialogs, Qui
     heads->addStretch();
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(0, 0, 120, 36)));
+    footer->addWidget(
+        PlacePicture(this, "Image1", AppPath(state), "truck.png", QRect(0, 0, 120, 36)));
     auto* hint = rowLabel(this, "Label4", "Click any amount field for full details", 300, true);
     footer->addWidget(hint, 0, Qt::AlignVCenter);
     footer->addStretch();

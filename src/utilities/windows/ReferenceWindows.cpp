@@ -36,10 +36,14 @@ void openWindow(AppState& state, DialogSeam& dialogs, QWidget* parent, Prepare p
 std::unique_ptr<QuickRefPageWindow> makePage(AppState& state, DialogSeam& dialogs,
                                              QuickRefPage page, QWidget* parent) {
     switch (page) {
-        case QuickRefPage::AD: return std::make_unique<frmQckAD>(state, dialogs, parent);
-        case QuickRefPage::EL: return std::make_unique<frmQckEL>(state, dialogs, parent);
-        case QuickRefPage::MR: return std::make_unique<frmQckMR>(state, dialogs, parent);
-        case QuickRefPage::SZ: return std::make_unique<frmQckSZ>(state, dialogs, parent);
+        case QuickRefPage::AD:
+            return std::make_unique<frmQckAD>(state, dialogs, parent);
+        case QuickRefPage::EL:
+            return std::make_unique<frmQckEL>(state, dialogs, parent);
+        case QuickRefPage::MR:
+            return std::make_unique<frmQckMR>(state, dialogs, parent);
+        case QuickRefPage::SZ:
+            return std::make_unique<frmQckSZ>(state, dialogs, parent);
     }
     return nullptr;
 }

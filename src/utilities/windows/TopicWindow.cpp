@@ -115,7 +115,8 @@ void TopicWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TopicWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == m_list &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         showSelectedPage();
     return QDialog::eventFilter(watched, event);
 }

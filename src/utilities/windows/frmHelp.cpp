@@ -6,9 +6,9 @@
 namespace tw {
 
 frmHelp::frmHelp(AppState& state, QWidget* parent)
-    : TopicWindow({"frmHelp", "Halvorn Freight Help", "cmbHelpIndex", "brwHelp"},
-                  ReadHelpTopics(state),
-                  [&state](std::int64_t item) { return HelpTopicPage(state, item); },
-                  AppPath(state), parent) {}
+    : TopicWindow(
+          {"frmHelp", "Halvorn Freight Help", "cmbHelpIndex", "brwHelp"}, ReadHelpTopics(state),
+          [&state](std::int64_t item) { return HelpTopicPage(state, item); }, AppPath(state),
+          parent) {}
 
 }  // namespace tw

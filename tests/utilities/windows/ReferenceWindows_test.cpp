@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextBrowser>
 #include <memory>
@@ -101,22 +101,29 @@ private slots:
         QTest::addColumn<QString>("page");
         // Positions in the tariff list by title; C.O.D. and Order Notify are
         // both item 206, Container Freight Station and Pier and Wharf 219.
-        QTest::newRow("A-D C.O.D.") << 0 << "frmQckAD" << "Label3_4" << 7 << "206.htm";
-        QTest::newRow("A-D C.O.D. cancel") << 0 << "frmQckAD" << "Label3_5" << 7 << "206.htm";
-        QTest::newRow("A-D Container Freight Station")
-            << 0 << "frmQckAD" << "Label3_15" << 47 << "219.htm";
-        QTest::newRow("A-D \"charges\" has no item: first entry")
-            << 0 << "frmQckAD" << "Label3_3" << 0 << "100.htm";
+        QTest::newRow("A-D C.O.D.") << 0 << "frmQckAD"
+                                    << "Label3_4" << 7 << "206.htm";
+        QTest::newRow("A-D C.O.D. cancel") << 0 << "frmQckAD"
+                                           << "Label3_5" << 7 << "206.htm";
+        QTest::newRow("A-D Container Freight Station") << 0 << "frmQckAD"
+                                                       << "Label3_15" << 47 << "219.htm";
+        QTest::newRow("A-D \"charges\" has no item: first entry") << 0 << "frmQckAD"
+                                                                  << "Label3_3" << 0 << "100.htm";
         QTest::newRow("A-D \"(Whichever is greater)\": first entry")
-            << 0 << "frmQckAD" << "Label3_8" << 0 << "100.htm";
-        QTest::newRow("E-L Excessive Value") << 1 << "frmQckEL" << "Label3_41" << 21 << "227.htm";
-        QTest::newRow("M-R Order Notify") << 2 << "frmQckMR" << "Label3_1" << 7 << "206.htm";
-        QTest::newRow("M-R Pier and Wharf") << 2 << "frmQckMR" << "Label3_4" << 47 << "219.htm";
-        QTest::newRow("M-R lineal foot table cell")
-            << 2 << "frmQckMR" << "Label3_27" << 36 << "234.htm";
-        QTest::newRow("S-Z Standard Delivery Service Guarantee")
-            << 3 << "frmQckSZ" << "Label3_16" << 59 << "24.htm";
-        QTest::newRow("S-Z Weighing of Shipments") << 3 << "frmQckSZ" << "Label3_7" << 62 << "239.htm";
+            << 0 << "frmQckAD"
+            << "Label3_8" << 0 << "100.htm";
+        QTest::newRow("E-L Excessive Value") << 1 << "frmQckEL"
+                                             << "Label3_41" << 21 << "227.htm";
+        QTest::newRow("M-R Order Notify") << 2 << "frmQckMR"
+                                          << "Label3_1" << 7 << "206.htm";
+        QTest::newRow("M-R Pier and Wharf") << 2 << "frmQckMR"
+                                            << "Label3_4" << 47 << "219.htm";
+        QTest::newRow("M-R lineal foot table cell") << 2 << "frmQckMR"
+                                                    << "Label3_27" << 36 << "234.htm";
+        QTest::newRow("S-Z Standard Delivery Service Guarantee") << 3 << "frmQckSZ"
+                                                                 << "Label3_16" << 59 << "24.htm";
+        QTest::newRow("S-Z Weighing of Shipments") << 3 << "frmQckSZ"
+                                                   << "Label3_7" << 62 << "239.htm";
     }
 
     void aChargeOpensTheTariffItemOnItsItem() {
@@ -163,12 +170,12 @@ private slots:
                 click(d, next);
             });
         };
-        step("imgDown", "imgUp", "imgDown");  // A-D
-        step("imgUp", "none", "imgDown");     // E-L
-        step("imgDown", "none", "imgUp");     // M-R, back up
-        step("imgDown", "none", "imgDown");   // E-L
-        step("imgUp", "none", "imgDown");     // M-R
-        step("imgUp", "imgDown", "mlblDone"); // S-Z
+        step("imgDown", "imgUp", "imgDown");   // A-D
+        step("imgUp", "none", "imgDown");      // E-L
+        step("imgDown", "none", "imgUp");      // M-R, back up
+        step("imgDown", "none", "imgDown");    // E-L
+        step("imgUp", "none", "imgDown");      // M-R
+        step("imgUp", "imgDown", "mlblDone");  // S-Z
         f().click("lblQuickRef");
         QCOMPARE(shownNames(), (QStringList{"frmQckAD", "frmQckEL", "frmQckMR", "frmQckEL",
                                             "frmQckMR", "frmQckSZ"}));
@@ -248,8 +255,9 @@ private slots:
         QString typed, afterUnknown, afterMissing, afterEmpty;
         bool hiddenAtFirst = false;
         QStringList found, keptAfterFailure;
-        const char* results[] = {"lblServiceCenterName", "lblAddress", "lblCityStateZip",
-                                 "lblPhone", "lblFAX", "lblTollFree"};
+        const char* results[] = {
+            "lblServiceCenterName", "lblAddress", "lblCityStateZip", "lblPhone", "lblFAX",
+            "lblTollFree"};
         const auto lines = [&results](QDialog& d) {
             QStringList l;
             for (const char* r : results)
@@ -284,9 +292,9 @@ private slots:
         f().click("lblFindSC");
         QVERIFY(hiddenAtFirst);
         QCOMPARE(typed, QString("K1A 0B1"));
-        const QStringList ottawa{"Ottawa Service Center",   "1839 Logistics Blvd",
-                                 "Ottawa, ON K1A",          "Phone: (352) 555-0157",
-                                 "FAX:  (352) 555-0257",    "Toll Free:  1-800-555-0157"};
+        const QStringList ottawa{"Ottawa Service Center", "1839 Logistics Blvd",
+                                 "Ottawa, ON K1A",        "Phone: (352) 555-0157",
+                                 "FAX:  (352) 555-0257",  "Toll Free:  1-800-555-0157"};
         QCOMPARE(found, ottawa);
         QCOMPARE(afterUnknown, QString());
         QCOMPARE(keptAfterFailure, ottawa);
@@ -336,8 +344,10 @@ private slots:
     void aboutShowsTheVersionAndTheNoticeWithTheEffectiveDate_data() {
         QTest::addColumn<QString>("setting");  // empty: no VERSION_currver row
         QTest::addColumn<QString>("version");
-        QTest::newRow("the setting") << "13.4.1" << "13.4.1";
-        QTest::newRow("no setting: the default") << "" << "13.3.0";
+        QTest::newRow("the setting") << "13.4.1"
+                                     << "13.4.1";
+        QTest::newRow("no setting: the default") << ""
+                                                 << "13.3.0";
     }
 
     void aboutShowsTheVersionAndTheNoticeWithTheEffectiveDate() {
