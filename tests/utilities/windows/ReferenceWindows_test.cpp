@@ -304,6 +304,25 @@ private slots:
                  (QStringList{"frmFindSC", "frmMssgBox", "frmMssgBox", "frmMssgBox"}));
     }
 
+    // A centre whose row lacks its name and street shows the lines it has.
+    void aCentreWithoutNameOrStreetShowsWhatItHas() {
+        sql("INSERT INTO svcctrs (SIC, subscript, Name, Address, citystatezip, Phone, FAX, "
+            "tollfree) VALUES ('QQR', 0, '', NULL, 'Nowhere, KS 67999', '(620) 555-0100', '', '')");
+        sql("INSERT INTO Fullzip (zip, SIC) VALUES ('67999', 'QQR')");
+        QStringList shown;
+        f().dialogs.expect([&](QDialog& d) {
+            QTest::keyClicks(child<QLineEdit>(d, "txtZipCode"), "67999");
+            click(d, "mlblClickHere");
+            for (const char* r : {"lblServiceCenterName", "lblAddress", "lblCityStateZip",
+                                  "lblPhone", "lblFAX", "lblTollFree"})
+                shown << (child<QLabel>(d, r)->isVisible() ? text(d, r) : QString("(hidden)"));
+            click(d, "mlblDone");
+        });
+        f().click("lblFindSC");
+        QCOMPARE(shown, (QStringList{"(hidden)", "(hidden)", "Nowhere, KS 67999",
+                                     "Phone: (620) 555-0100", "FAX:  ", "Toll Free:  "}));
+    }
+
     void theHelpWindowOpensOnTheFirstTopicAndShowsAnother() {
         QString title, first, firstTopic, second, secondTopic;
         f().dialogs.expect([&](QDialog& d) {
