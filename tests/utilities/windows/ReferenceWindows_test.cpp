@@ -249,6 +249,19 @@ private slots:
         QVERIFY(!backText.isEmpty() && !backText.contains("missing"));
     }
 
+    // A tariff table that cannot be read is an error message, no window.
+    void anUnreadableTariffTableIsAnErrorNotAWindow() {
+        sql("ALTER TABLE tariff RENAME TO tariff_gone");
+        QString title;
+        f().dialogs.expect([&](QDialog& d) {
+            title = f().dialogs.shown.back().title;
+            tw::test::TypeKey(d, '\r');
+        });
+        f().click("lblDetail");
+        QCOMPARE(title, QString("Error"));
+        QCOMPARE(shownNames(), QStringList{"frmMssgBox"});
+    }
+
     void theFinderUpperCasesAndShowsTheCentre() {
         sql("INSERT INTO Fullzip (zip, SIC) VALUES ('99998', 'QQQ')");
         const QString notOnFile = "ZIP/Postal Code not on file.  Please try again.";
