@@ -18,6 +18,7 @@
 #include "utilities/windows/frmRateSheet.h"
 #include "utilities/windows/frmUpgrade.h"
 #include "ui_Form3.h"
+#include "utilities/windows/ReferenceWindows.h"
 
 namespace tw {
 
@@ -174,6 +175,24 @@ void Form3::connectMenuLabels() {
         frmBL window(m_state, m_dialogs, this);
         openMenuWindow(window);
     });
+    // The tariff and help groups' reference windows.
+    const struct {
+        ClickableLabel* label;
+        void (*open)(AppState&, DialogSeam&, QWidget*);
+    } references[] = {
+        {m_ui->lblQuickRef, &OpenQuickReference},
+        {m_ui->lblDetail, &OpenTariffDetail},
+        {m_ui->lblFindSC, &OpenServiceCentreFinder},
+        {m_ui->lblUseHelp, &OpenHelpTopics},
+        {m_ui->lblAbout, &OpenAbout},
+    };
+    for (const auto& r : references) {
+        connect(r.label, &ClickableLabel::clicked, this, [this, open = r.open] {
+            if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
+            runGuarded([this, open] { open(m_state, m_dialogs, this); });
+            Form_Activate();
+        });
+    }
 }
 
 void Form3::lblExit_Click() {

@@ -1,10 +1,10 @@
 #include "quotes/windows/HelpWindow.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
+
+#include "platform/widgets/LocalPage.h"
 
 namespace tw {
 
@@ -16,12 +16,7 @@ HelpWindow::HelpWindow(const std::string& appDir, QWidget* parent)
     m_browser->setObjectName("brwHelp");
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
-    const QString index = QString::fromStdString(appDir) + "help/index.html";
-    if (QFileInfo::exists(index)) {
-        m_browser->setSource(QUrl::fromLocalFile(index));
-    } else {
-        m_browser->setPlainText("The help pages are missing: " + index);
-    }
+    ShowLocalPage(*m_browser, QString::fromStdString(appDir) + "help/index.html");
     auto* close = new QPushButton("Close", this);
     close->setObjectName("cmdClose");
     close->setAutoDefault(false);
