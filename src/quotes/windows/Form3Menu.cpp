@@ -14,11 +14,11 @@
 #include "platform/widgets/DialogSeam.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
+#include "utilities/windows/ReferenceWindows.h"
 #include "utilities/windows/frmPony.h"
 #include "utilities/windows/frmRateSheet.h"
 #include "utilities/windows/frmUpgrade.h"
 #include "ui_Form3.h"
-#include "utilities/windows/ReferenceWindows.h"
 
 namespace tw {
 
@@ -26,6 +26,13 @@ namespace {
 
 constexpr int kNoGroup = -1;
 constexpr int kTwipsPerPixel = 15;
+
+// A window of another subsystem that needs nothing but to be shown.
+template <typename Window>
+void openModal(AppState& state, DialogSeam& dialogs, QWidget* parent) {
+    Window window(state, dialogs, parent);
+    dialogs.exec(window);
+}
 
 }  // namespace
 
@@ -141,24 +148,8 @@ void Form3::connectMenuLabels() {
         if (m_startedUp) guarded([this] { lblOrigin_DblClick(); });
     });
     connect(m_ui->lblPony, &ClickableLabel::pressed, this, &Form3::lblPony_MouseDown);
-    connect(m_ui->lblRateSheets, &ClickableLabel::clicked, this, [this] {
-        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
-        frmRateSheet window(m_state, m_dialogs, this);
-        openMenuWindow(window);
-    });
     connect(m_ui->lblClickHere, &ClickableLabel::clicked, this, [this] {
         if (m_startedUp) lblClickHere_Click();
-    });
-    // The customer's pricing windows.
-    connect(m_ui->lblShipLoc, &ClickableLabel::clicked, this, [this] {
-        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
-        runGuarded([this] { OpenShipLocations(m_state, m_dialogs, this); });
-        Form_Activate();
-    });
-    connect(m_ui->lblDiscounts, &ClickableLabel::clicked, this, [this] {
-        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
-        runGuarded([this] { OpenDiscountProfiles(m_state, m_dialogs, this); });
-        Form_Activate();
     });
     // The upgrader's Done ends the program: the tables it replaced may be
     // this program's own.
@@ -170,23 +161,24 @@ void Form3::connectMenuLabels() {
         m_state.mainWindow.ChildWindowOpen = true;
         close();
     });
-    connect(m_ui->lblBOL, &ClickableLabel::clicked, this, [this] {
-        if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
-        frmBL window(m_state, m_dialogs, this);
-        openMenuWindow(window);
-    });
-    // The tariff and help groups' reference windows.
+    // The windows of the customer's pricing, the bills of lading and the
+    // reference groups: each opens over the main window, which becomes
+    // active again when it closes.
     const struct {
         ClickableLabel* label;
         void (*open)(AppState&, DialogSeam&, QWidget*);
-    } references[] = {
+    } windows[] = {
+        {m_ui->lblShipLoc, &OpenShipLocations},
+        {m_ui->lblDiscounts, &OpenDiscountProfiles},
+        {m_ui->lblBOL, &openModal<frmBL>},
+        {m_ui->lblRateSheets, &openModal<frmRateSheet>},
         {m_ui->lblQuickRef, &OpenQuickReference},
         {m_ui->lblDetail, &OpenTariffDetail},
         {m_ui->lblFindSC, &OpenServiceCentreFinder},
         {m_ui->lblUseHelp, &OpenHelpTopics},
         {m_ui->lblAbout, &OpenAbout},
     };
-    for (const auto& r : references) {
+    for (const auto& r : windows) {
         connect(r.label, &ClickableLabel::clicked, this, [this, open = r.open] {
             if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
             runGuarded([this, open] { open(m_state, m_dialogs, this); });
