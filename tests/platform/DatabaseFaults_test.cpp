@@ -125,6 +125,27 @@ TEST_F(DatabaseFaults, AWalkOverAKeyStoredAsBinaryDataEndsWithADbError) {
     EXPECT_FALSE(cursor.hasCurrent());
 }
 
+// A walk longer than the point where it first counts the table's rows, once
+// reading and once deleting every row behind it, still sees every row.
+TEST_F(DatabaseFaults, LongWalksThatReadOrDeleteEveryRowEnd) {
+    change("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+           "INSERT INTO rows SELECT printf('%05d', i), i, 0 FROM n");
+    Database db(path);
+    TableCursor cursor(db, kRows, "byzip");
+    int rows = 0;
+    for (cursor.moveFirst(); !cursor.eof(); cursor.moveNext()) ++rows;
+    EXPECT_EQ(rows, 6004);
+    rows = 0;
+    db.execute("BEGIN");
+    for (cursor.moveFirst(); !cursor.eof(); cursor.moveNext()) {
+        cursor.remove();
+        ++rows;
+    }
+    db.execute("COMMIT");
+    EXPECT_EQ(rows, 6004);
+    EXPECT_EQ(cursor.recordCount(), 0);
+}
+
 TEST_F(DatabaseFaults, StoredNumbersThatFitNothingAreRefusedNamingTableFieldAndValue) {
     struct Case {
         const char* update;

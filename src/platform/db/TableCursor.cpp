@@ -282,6 +282,9 @@ void TableCursor::update() {
         m_db.execute(sql + " WHERE rowid = ?", params);
     }
     m_editMode = EditMode::None;
+    // Rows added or keys changed: the walk's count of rows starts again.
+    m_walkSteps = 0;
+    m_walkLimit = -1;
     refresh();
 }
 
@@ -298,6 +301,8 @@ void TableCursor::remove() {
     requireCurrent();
     m_db.execute("DELETE FROM " + QuoteIdent(m_table->name) + " WHERE rowid = ?", {Value{m_rowid}});
     m_deleted = true;
+    m_walkSteps = 0;
+    m_walkLimit = -1;
 }
 
 }  // namespace tw
