@@ -35,8 +35,7 @@ std::string SampleAppDir() {
 }
 
 fs::path ScratchFolder(const std::string& purpose) {
-    std::string pattern =
-        (fs::temp_directory_path() / ("tw-fuzz-" + purpose + "-XXXXXX")).string();
+    std::string pattern = (fs::temp_directory_path() / ("tw-fuzz-" + purpose + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) Finding("cannot make a scratch folder");
     if (foldersToRemove().empty()) std::atexit(removeFolders);
     foldersToRemove().push_back(pattern);

@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     putBytes(s.database, patches);
     {
-        tw::AppState state(tw::AppPaths{tw::fuzz::SampleAppDir(), s.user.string(), s.user.string()});
+        tw::AppState state(
+            tw::AppPaths{tw::fuzz::SampleAppDir(), s.user.string(), s.user.string()});
         try {
             useTheTariff(state);
         } catch (const tw::DbError&) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kPatterns[] = {"#0.00", "0.00", "#0.0000", "000", "$##,##0.00", "#,##0.00",
-                                     "#0.0", "#0"};
+constexpr const char* kPatterns[] = {"#0.00",      "0.00",     "#0.0000", "000",
+                                     "$##,##0.00", "#,##0.00", "#0.0",    "#0"};
 
 void formatWith(double value, std::string_view pattern) {
     try {
@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const float single = static_cast<float>(choice & 1 ? value : -value);
     if (std::isfinite(single)) {
         const std::string shown = tw::DefaultText(single);
-        if (shown.find_first_of("eE") != std::string::npos) tw::fuzz::Finding("exponent in " + shown);
+        if (shown.find_first_of("eE") != std::string::npos)
+            tw::fuzz::Finding("exponent in " + shown);
         const double back = tw::LeadingNumber(shown);
         if (std::fabs(back - single) > 1e-6 * std::fabs(single) + 1e-38)
             tw::fuzz::Finding("'" + shown + "' does not read back");

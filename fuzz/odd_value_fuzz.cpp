@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     raw.exec("BEGIN");
     bool changed = false;
     try {
-        std::string sql = "UPDATE " + tw::QuoteIdent(table.name) + " SET " +
-                          tw::QuoteIdent(column.name) + " = ?";
+        std::string sql =
+            "UPDATE " + tw::QuoteIdent(table.name) + " SET " + tw::QuoteIdent(column.name) + " = ?";
         // Row 0xFFFF changes every row; any other the row at that place in
         // insertion order.
         if (row != 0xFFFF) {

@@ -95,13 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 place(f.app / "data/pqgrd.dat", form, matrix);
                 try {
                     state.db().pqgrd.open((f.app / "data/pqgrd.dat").string(), tw::kMatrixSize);
-                    tw::ReadRateBase(state, static_cast<std::int32_t>(number % (tw::kMatrixSize + 2)));
+                    tw::ReadRateBase(state,
+                                     static_cast<std::int32_t>(number % (tw::kMatrixSize + 2)));
                 } catch (...) {
                     state.db().pqgrd.open(tw::fuzz::SampleAppDir() + "/data/pqgrd.dat",
                                           tw::kMatrixSize);
                     throw;
                 }
-                state.db().pqgrd.open(tw::fuzz::SampleAppDir() + "/data/pqgrd.dat", tw::kMatrixSize);
+                state.db().pqgrd.open(tw::fuzz::SampleAppDir() + "/data/pqgrd.dat",
+                                      tw::kMatrixSize);
                 break;
             }
             default: {
@@ -112,8 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fs::create_directories(user);
                 if (form == 2) tw::fuzz::WriteFile(user / "blocked", payload);
                 place(user / "z2008.db", form, payload);
-                tw::AppState other(tw::AppPaths{
-                    f.app.string(), (form == 2 ? user / "blocked" : user).string(), f.other.string()});
+                tw::AppState other(tw::AppPaths{f.app.string(),
+                                                (form == 2 ? user / "blocked" : user).string(),
+                                                f.other.string()});
                 tw::OpenTariffDatabase(other);
                 tw::GetConfigValue(other, "FLOOR_pmdinter", "0");
                 tw::CloseTariffDatabase(other);

@@ -71,7 +71,8 @@ void EnsureUserDatabase(const AppPaths& paths) {
         }
         return;
     }
-    if (error && error != std::errc::no_such_file_or_directory) unusableFolder(folder, error.message());
+    if (error && error != std::errc::no_such_file_or_directory)
+        unusableFolder(folder, error.message());
     const fs::path shipped = ShippedDatabasePath(paths);
     if (!fs::exists(shipped, error)) {
         throw DbError(kErrDatabaseNotFound, "Could not find file '" + shipped.string() + "'.");

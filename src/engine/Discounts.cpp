@@ -123,7 +123,8 @@ std::string requireDiscountField(AppState& state, const PricingKey& key, const c
     }
     // The floor is an amount, the other fields percentages; a value beyond
     // them would carry an infinity into the charges.
-    BoundedFieldNumber(value, std::string_view(column) == "Floor" ? kLargestAmount : kLargestPercent,
+    BoundedFieldNumber(value,
+                       std::string_view(column) == "Floor" ? kLargestAmount : kLargestPercent,
                        "discounts", column);
     return valueText(value);
 }

@@ -41,8 +41,7 @@ float OffshoreSetting(AppState& state, const std::string& key) {
     const std::string text = GetConfigValue(state, key, "0");
     if (!isPlainNumber(text))
         throw DbError(kErrDatabase, "Setting " + key + " is not a number: \"" + text + "\".");
-    return static_cast<float>(
-        BoundedFieldNumber(Value{text}, kLargestAmount, "tblConfig", key));
+    return static_cast<float>(BoundedFieldNumber(Value{text}, kLargestAmount, "tblConfig", key));
 }
 
 }  // namespace tw

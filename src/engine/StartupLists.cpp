@@ -24,7 +24,8 @@ StateRow parseStateLine(const std::string& path, int row, const std::string& lin
     // holding a "." cannot shift it. A line with no such "." takes the
     // line's first three characters, and a short region is taken as it is.
     const std::size_t dot = line.find('.', comma + 3);
-    const std::string region = dot == std::string::npos ? line.substr(0, 3) : line.substr(dot + 1, 3);
+    const std::string region =
+        dot == std::string::npos ? line.substr(0, 3) : line.substr(dot + 1, 3);
     return StateRow{line.substr(0, comma), line.substr(comma + 1, 2), region};
 }
 

@@ -19,8 +19,8 @@ bool ShowCanadianFunds(AppState& state, QuoteSheet& sheet, Prompter& prompter) {
             "Conversion Error");
         return false;
     }
-    const double factor = BoundedFieldNumber(Value{rate}, kLargestAmount, "tblConfig",
-                                             "CDN_ExchangeRate");
+    const double factor =
+        BoundedFieldNumber(Value{rate}, kLargestAmount, "tblConfig", "CDN_ExchangeRate");
     if (factor == 1) {
         return prompter.ShowMessage(
                    "The Canadian exchange rate is set at par.  Would you like to set it?",

@@ -160,7 +160,8 @@ TEST(TariffFaults, ALockAnotherCopyHoldsIsAnErrorInThePointBoxesSettingsAndStart
         {"LookupZip", [&] { LookupZip(state, "60601", 0); }},
         {"GetConfigValue", [&] { GetConfigValue(state, "FLOOR_pmdinter", "0"); }},
         {"IsOffshoreZip", [&] { IsOffshoreZip(state, "99501"); }},
-        {"start-up", [&] {
+        {"start-up",
+         [&] {
              AppState second(AppPaths{test::SampleAppDir(), scratch.folder().string(),
                                       scratch.folder().string()});
              RunStartupChain(second);

@@ -17,10 +17,10 @@ namespace {
 TEST(WeightOverflow, HugeWeightsAreRefusedAsTheTotalWeightLimit) {
     const EntryTexts none;
     const std::vector<EntryTexts> cases = {
-        {"99999999999999999999", "", "", "", ""},                  // 1e20 lb: beyond 64 bits
+        {"99999999999999999999", "", "", "", ""},                    // 1e20 lb: beyond 64 bits
         {"9000000000000000000", "9000000000000000000", "", "", ""},  // 1.8e19 lb in all
-        {"100000", "", "", "", ""},                                // the limit itself
-        {"60000", "39999", "1", "", ""},                           // 100,000 lb in all
+        {"100000", "", "", "", ""},                                  // the limit itself
+        {"60000", "39999", "1", "", ""},                             // 100,000 lb in all
     };
     for (const EntryTexts& weights : cases) {
         const auto refusal = CheckCommodityLines(weights, none, false);

@@ -22,10 +22,10 @@
 namespace tw {
 namespace {
 
-const TableDef kRows{"rows",
-                     {{"zip", ColumnType::Text}, {"region", ColumnType::Integer},
-                      {"amount", ColumnType::Real}},
-                     {{"byzip", {"zip"}, false}}};
+const TableDef kRows{
+    "rows",
+    {{"zip", ColumnType::Text}, {"region", ColumnType::Integer}, {"amount", ColumnType::Real}},
+    {{"byzip", {"zip"}, false}}};
 
 class DatabaseFaults : public ::testing::Test {
 protected:
@@ -33,8 +33,9 @@ protected:
         path = (dir.path() / "fixture.db").string();
         SQLite::Database raw(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         for (const std::string& sql : CreateStatements({kRows})) raw.exec(sql);
-        raw.exec("INSERT INTO rows VALUES ('010', 1, 1.5), ('606', 2, 2.5), ('900', 3, 3.5),"
-                 " ('950', 4, 4.5)");
+        raw.exec(
+            "INSERT INTO rows VALUES ('010', 1, 1.5), ('606', 2, 2.5), ('900', 3, 3.5),"
+            " ('950', 4, 4.5)");
     }
     void change(const std::string& sql) {
         SQLite::Database raw(path, SQLite::OPEN_READWRITE);
@@ -128,8 +129,9 @@ TEST_F(DatabaseFaults, AWalkOverAKeyStoredAsBinaryDataEndsWithADbError) {
 // A walk longer than the point where it first counts the table's rows, once
 // reading and once deleting every row behind it, still sees every row.
 TEST_F(DatabaseFaults, LongWalksThatReadOrDeleteEveryRowEnd) {
-    change("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
-           "INSERT INTO rows SELECT printf('%05d', i), i, 0 FROM n");
+    change(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+        "INSERT INTO rows SELECT printf('%05d', i), i, 0 FROM n");
     Database db(path);
     TableCursor cursor(db, kRows, "byzip");
     int rows = 0;

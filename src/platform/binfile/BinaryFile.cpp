@@ -55,8 +55,7 @@ std::int64_t RegularFileSize(const std::string& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
-    if (!fs::is_regular_file(status))
-        throw DbError(kErrBadFile, "'" + path + "' is not a file.");
+    if (!fs::is_regular_file(status)) throw DbError(kErrBadFile, "'" + path + "' is not a file.");
     const auto size = fs::file_size(path, error);
     if (error) throw DbError(kErrBadFile, "Cannot read '" + path + "': " + error.message() + ".");
     return static_cast<std::int64_t>(size);

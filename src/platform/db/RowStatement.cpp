@@ -162,7 +162,8 @@ bool RowStatement::run(const std::vector<Value>& params, std::int64_t& rowid,
         if (result == SQLITE_ROW) {
             readRow(rowid, row);
         } else if (result != SQLITE_DONE) {
-            ThrowSqliteFailure(m_db, result, "Cannot read '" + std::string(sqlite3_sql(m_statement)) + "'");
+            ThrowSqliteFailure(m_db, result,
+                               "Cannot read '" + std::string(sqlite3_sql(m_statement)) + "'");
         }
         reset();
         return result == SQLITE_ROW;

@@ -1,6 +1,5 @@
 #include "platform/db/TableCursor.h"
 
-
 #include "platform/db/DbError.h"
 #include "platform/db/FieldNumber.h"
 
