@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and its tests need.
 # Does nothing when they are all present; uses sudo when not run as root.
+# With --fuzz it also installs the optional packages of `make fuzz` (clang
+# and its libFuzzer and sanitizer runtimes), which `make test` never needs.
 set -euo pipefail
+fuzz_packages=(clang libclang-rt-14-dev)
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev
@@ -10,6 +13,7 @@ packages=(
   poppler-utils fonts-liberation xvfb xauth
   locales
 )
+if [ "${1:-}" = "--fuzz" ]; then packages+=("${fuzz_packages[@]}"); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -25,7 +25,8 @@ std::string ShippedDatabasePath(const AppPaths& paths);
 std::string UserDatabasePath(const AppPaths& paths);
 // Copies the shipped database to the user's data folder when the user has
 // none yet (first start), readable and writable by the user only. Throws
-// DbError when neither exists.
+// DbError when neither exists, and when the user's data folder or database
+// cannot be read or written.
 void EnsureUserDatabase(const AppPaths& paths);
 
 }  // namespace tw

@@ -6,7 +6,9 @@
 #include "engine/AppState.h"
 #include "engine/DiscountRow.h"
 #include "engine/PostalCode.h"
+#include "engine/Settings.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldNumber.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -119,6 +121,11 @@ std::string requireDiscountField(AppState& state, const PricingKey& key, const c
         throw DbError(kErrBadFile, std::string("The discount row ") + describePricingKey(key) +
                                        " has no " + column);
     }
+    // The floor is an amount, the other fields percentages; a value beyond
+    // them would carry an infinity into the charges.
+    BoundedFieldNumber(value,
+                       std::string_view(column) == "Floor" ? kLargestAmount : kLargestPercent,
+                       "discounts", column);
     return valueText(value);
 }
 
@@ -150,6 +157,7 @@ void SetLaneFlags(AppState& state) {
 
 void LoadShipmentDiscounts(AppState& state) {
     RatingContext& r = state.rating;
+    CheckCachedFloorsAndDiscounts(state);
     const PricingKey key = shipmentPricingKey(state, r.Origin.State, r.Dest.State);
     requireDiscountRecord(state, key);
     for (std::size_t b = 0; b < kDiscountColumns.size(); ++b) {

@@ -6,6 +6,7 @@
 #include "engine/AppState.h"
 #include "engine/PostalCode.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldNumber.h"
 
 namespace tw {
 
@@ -36,7 +37,7 @@ bool inUsedEntries(const std::array<std::string, N>& list, const std::string& co
 float GetZipBump(AppState& state, const std::string& code) {
     TableCursor& zipArbs = *state.db().rsZipArbs;
     if (!zipArbs.seek("byzip", {code})) return 0.0f;
-    return static_cast<float>(zipArbs.number("bump"));
+    return zipArbs.single("bump");
 }
 
 bool IsListedZip3Six(const AppState& state, const std::string& code) {
@@ -106,7 +107,7 @@ float MarketLanePush(AppState& state) {
         {o, o, d, d});
     if (rows.empty()) return 1.0f;
     const Value& push = rows[0][0];
-    const double value = valueNumber(push);
+    const double value = SingleFieldNumber(push, "MKTLN", "push");
     if (isNull(push) || !(value > 0)) {
         throw DbError(kErrBadFile, "The market lane from '" + o + "' to '" + d +
                                        "' has the push '" + valueText(push) +

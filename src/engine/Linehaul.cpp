@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ namespace tw {
 namespace {
 
 constexpr int kLines = 5;
+constexpr float kHighestClass = 500;
 
 // Classes 50 to 70 are rated a little higher, except on grid "080".
 float substitutedClass(const LaneInfo& lane, float cls) {
@@ -72,6 +74,12 @@ Lines readLines(const AppState& state) {
     }
     std::int64_t total = 0;
     for (int i = 0; i < kLines && !isBlank(slots[i].Weight); ++i) {
+        // No freight class lies above 500; a larger number would carry an
+        // infinity into the charges.
+        if (!(std::fabs(lines.cls[i]) <= kHighestClass)) {
+            throw DbError(kErrInvalidCall, "Class " + slots[i].RatedClass + " of line " +
+                                               std::to_string(i + 1) + " is out of range");
+        }
         const double pounds = LeadingNumber(slots[i].Weight);
         if (!(pounds > std::numeric_limits<std::int32_t>::min() - 0.5 &&
               pounds < std::numeric_limits<std::int32_t>::max() + 0.5)) {
@@ -162,7 +170,8 @@ void severalLinesRow(AppState& state, const Lines& lines, int b, int& k) {
         const float deficitClass =
             substitutedClass(state.rating.Lane, LowestLineClass(state, lines.count));
         row.DeficitRate = breakRate(state, b, deficitClass);
-        row.DeficitWeight = static_cast<float>(kBreakTable[k] - lines.total);
+        // In double: a total far below zero would overflow 32 bits.
+        row.DeficitWeight = static_cast<float>(static_cast<double>(kBreakTable[k]) - lines.total);
         row.DeficitCharge = cents(row.DeficitWeight / 100.0 * row.DeficitRate + kAddend);
         totals.RunningCharge += row.DeficitCharge;
         ++k;

@@ -27,11 +27,11 @@ TableCursor& seekOffshoreRow(const CursorSlot& cursor, const std::string& index,
 }
 
 float singleField(const TableCursor& row, std::string_view column) {
-    return static_cast<float>(row.number(column));
+    return row.single(column);
 }
 
 float singleField(const TableCursor& row, int position) {
-    return static_cast<float>(valueNumber(row.field(position)));
+    return row.single(position);
 }
 
 std::uint8_t zoneField(const TableCursor& row) {

@@ -2,6 +2,7 @@
 
 #include "engine/Settings.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldNumber.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -40,7 +41,7 @@ float OffshoreSetting(AppState& state, const std::string& key) {
     const std::string text = GetConfigValue(state, key, "0");
     if (!isPlainNumber(text))
         throw DbError(kErrDatabase, "Setting " + key + " is not a number: \"" + text + "\".");
-    return static_cast<float>(LeadingNumber(text));
+    return static_cast<float>(BoundedFieldNumber(Value{text}, kLargestAmount, "tblConfig", key));
 }
 
 }  // namespace tw

@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "engine/AppState.h"
+#include "platform/binfile/BinaryFile.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldNumber.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -13,6 +15,12 @@ std::string GetConfigValue(AppState& state, const std::string& key,
     TableCursor& config = *state.db().rsConfig;
     if (!config.seek("bykeyf", {key})) return defaultValue;
     return config.text("valuef");
+}
+
+double GetConfigNumber(AppState& state, const std::string& key, const std::string& defaultValue,
+                       double limit) {
+    return BoundedFieldNumber(Value{GetConfigValue(state, key, defaultValue)}, limit, "tblConfig",
+                              key);
 }
 
 void SetConfigValue(AppState& state, const std::string& key, const std::string& value) {
@@ -28,6 +36,7 @@ void SetConfigValue(AppState& state, const std::string& key, const std::string& 
 }
 
 std::string ReadFirstLine(const std::string& path) {
+    RegularFileSize(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
     std::string line;
@@ -69,6 +78,14 @@ const CachedKey kFloorsAndDiscounts[] = {
 
 }  // namespace
 
+void CheckCachedFloorsAndDiscounts(const AppState& state) {
+    for (const CachedKey& k : kFloorsAndDiscounts) {
+        const bool floor = std::string_view(k.key).rfind("FLOOR_", 0) == 0;
+        BoundedFieldNumber(Value{state.settings.*k.field}, floor ? kLargestAmount : kLargestPercent,
+                           "tblConfig", k.key);
+    }
+}
+
 void LoadSettings(AppState& state) {
     SettingsCache& s = state.settings;
     for (const CachedKey& k : kFloorsAndDiscounts)
@@ -76,7 +93,7 @@ void LoadSettings(AppState& state) {
     s.EffectiveDate = ReadFirstLine(AppPath(state) + "data/effdate.dat");
     s.DefaultDensity = GetConfigValue(state, "DC_density", "9.9");
     s.GuaranteedPct =
-        static_cast<float>(LeadingNumber(GetConfigValue(state, "G!_percentage", "0.20")));
+        static_cast<float>(GetConfigNumber(state, "G!_percentage", "0.20", kLargestPercent));
     s.ExchangeRate = GetConfigValue(state, "CDN_ExchangeRate", "1");
 }
 

@@ -11,6 +11,15 @@ struct AppState;
 // The value of the key, or the default when the table has no such key.
 std::string GetConfigValue(AppState& state, const std::string& key,
                            const std::string& defaultValue);
+// The value of the key as a number within -limit..limit (a text read by its
+// leading number). Throws DbError naming tblConfig, the key and the value
+// when it is no finite number or lies beyond the limit.
+double GetConfigNumber(AppState& state, const std::string& key, const std::string& defaultValue,
+                       double limit);
+// Checks the floors and default discounts the cache holds: each must read
+// as an amount (a floor) or a percentage (a discount). Throws DbError naming
+// the setting otherwise.
+void CheckCachedFloorsAndDiscounts(const AppState& state);
 // Saves the value of the key at once; a key missing from the table is added,
 // so a setting the user changes is never lost.
 void SetConfigValue(AppState& state, const std::string& key, const std::string& value);

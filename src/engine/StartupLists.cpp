@@ -4,6 +4,7 @@
 
 #include "engine/AppState.h"
 #include "engine/Settings.h"
+#include "platform/binfile/BinaryFile.h"
 #include "platform/db/DbError.h"
 
 namespace tw {
@@ -18,20 +19,21 @@ namespace {
 StateRow parseStateLine(const std::string& path, int row, const std::string& line) {
     const std::size_t comma = line.find(',');
     if (comma == std::string::npos) badLine(path, row, "has no comma");
+    if (comma + 3 > line.size()) badLine(path, row, "is too short for its state code");
     // The region code follows the first "." after the state code, so a name
-    // holding a "." cannot shift it.
-    const std::size_t dot = line.find('.', comma + 1);
-    if (dot == std::string::npos) badLine(path, row, "has no \".\" before its region code");
-    if (comma + 3 > line.size() || comma + 3 > dot)
-        badLine(path, row, "is too short for its state code");
-    if (dot + 4 > line.size()) badLine(path, row, "is too short for its region code");
-    return StateRow{line.substr(0, comma), line.substr(comma + 1, 2), line.substr(dot + 1, 3)};
+    // holding a "." cannot shift it. A line with no such "." takes the
+    // line's first three characters, and a short region is taken as it is.
+    const std::size_t dot = line.find('.', comma + 3);
+    const std::string region =
+        dot == std::string::npos ? line.substr(0, 3) : line.substr(dot + 1, 3);
+    return StateRow{line.substr(0, comma), line.substr(comma + 1, 2), region};
 }
 
 }  // namespace
 
 void LoadStates(AppState& state) {
     const std::string path = AppPath(state) + "data/states.dat";
+    RegularFileSize(path);  // a folder would read as an empty list
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
     std::string line;

@@ -11,10 +11,12 @@ namespace tw {
 struct AppState;
 struct FixedLists;
 
-// Reads data/states.dat into the state table, line n into row n. Throws
-// DbError for a missing file, a line without a comma or without the "." of
-// its region code, a line too short for its code or region, or more than 61
-// lines; nothing is read past a line's end.
+// Reads data/states.dat into the state table, line n into row n: the name
+// before the first comma, the two-letter code after it, the region code
+// after the "." that follows the code (the line's first three characters
+// when there is none). Throws DbError for a missing file or one that is no
+// file, a line without a comma, a line too short for its code, or more
+// than 61 lines; nothing is read past a line's end.
 void LoadStates(AppState& state);
 // Sets the built-in lists: the 18 freight classes and the special ZIP lists.
 void InitFixedLists(FixedLists& lists);

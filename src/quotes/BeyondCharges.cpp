@@ -7,6 +7,7 @@
 #include "engine/OffshoreSetting.h"
 #include "engine/RateArithmetic.h"
 #include "engine/Settings.h"
+#include "platform/db/FieldNumber.h"
 #include "platform/numtext/NumText.h"
 #include "quotes/QuoteSheet.h"
 
@@ -54,7 +55,7 @@ private:
 // The Alaska rows before the bunker surcharge; returns the ocean amount.
 float Beyond::alaska(float& air) {
     float ocean = OceanCharge(m_s, m_cube, m_weight);
-    const double p = LeadingNumber(GetConfigValue(m_s, "AK_Discount", "0"));
+    const double p = GetConfigNumber(m_s, "AK_Discount", "0", kLargestPercent);
     const double discount = Cents(p / 100 * ocean + kAddend);
     ocean = static_cast<float>(Cents(ocean - discount));
     row("BEYOND CHARGES", ocean);

@@ -3,6 +3,7 @@
 #include "engine/AppState.h"
 #include "engine/Points.h"
 #include "engine/Settings.h"
+#include "platform/db/FieldNumber.h"
 #include "platform/numtext/NumText.h"
 #include "quotes/QuoteSheet.h"
 
@@ -18,7 +19,8 @@ bool ShowCanadianFunds(AppState& state, QuoteSheet& sheet, Prompter& prompter) {
             "Conversion Error");
         return false;
     }
-    const double factor = LeadingNumber(rate);
+    const double factor =
+        BoundedFieldNumber(Value{rate}, kLargestAmount, "tblConfig", "CDN_ExchangeRate");
     if (factor == 1) {
         return prompter.ShowMessage(
                    "The Canadian exchange rate is set at par.  Would you like to set it?",

@@ -11,6 +11,7 @@
 #include "engine/RateArithmetic.h"
 #include "engine/ServiceAreas.h"
 #include "engine/Settings.h"
+#include "platform/db/FieldNumber.h"
 #include "platform/numtext/NumText.h"
 #include "quotes/CanadianTaxLines.h"
 #include "quotes/QuoteSheet.h"
@@ -78,7 +79,7 @@ void ChargeLines::fee(const std::string& title, float amount) {
 }
 
 void ChargeLines::fuelSurcharge() {
-    const double percent = LeadingNumber(GetConfigValue(m_s, "FSC_fsc", "00.0"));
+    const double percent = GetConfigNumber(m_s, "FSC_fsc", "00.0", kLargestPercent);
     if (percent <= 0) return;
     ++m_r;
     const float f = m_s.rating.Totals.TotalWeight < kFuelDoublingWeight
@@ -163,9 +164,9 @@ std::uint8_t AccessorialCharge(QuoteContext& q, const std::string& name, float n
     RatingContext& rc = s.rating;
     TableCursor& acc = *s.db().rsAccessorials;
     if (!acc.seek("byname", {Value{name}})) return row;
-    const float perCwt = static_cast<float>(acc.number("per cwt"));
-    const float minimum = static_cast<float>(acc.number("Minimum"));
-    const float maximum = static_cast<float>(acc.number("maximum"));
+    const float perCwt = acc.single("per cwt");
+    const float minimum = acc.single("Minimum");
+    const float maximum = acc.single("maximum");
     const float hundredweight = static_cast<float>(rc.Totals.TotalWeight / 100.0);
     (void)netCharge;
 

@@ -88,7 +88,14 @@ std::optional<RateRefusal> CheckCommodityLines(const EntryTexts& weights,
         const std::string weight = trimBlanks(weights[i]);
         if (!allDigits(weight) || LeadingNumber(weight) <= 0)
             return entryError(lineMessage(i, "has an invalid weight value"), EntryFocus::Weight, i);
-        total += static_cast<std::int64_t>(LeadingNumber(weight));
+        // A line at or above the limit ends the sum, so a weight of any
+        // number of digits is neither converted nor added past 64 bits.
+        const double pounds = LeadingNumber(weight);
+        if (pounds >= static_cast<double>(kWeightLimit)) {
+            total = kWeightLimit;
+            break;
+        }
+        total += static_cast<std::int64_t>(pounds);
     }
     // No weight break lies at or above 100,000 lb.
     if (total >= kWeightLimit) {

@@ -95,18 +95,26 @@ std::string statesFile(int lines) {
 }
 
 TEST_F(SettingsTest, StateListLinesBecomeRowsAndBadLinesAreReported) {
+    // For a list that loads: row 0's code and region, and row 59's name.
     struct Case {
         const char* name;
         std::string content;
         bool fails;
+        const char* code0 = "S0";
+        const char* region0 = "PLT";
+        const char* name59 = "State59";
     };
     const std::vector<Case> cases = {
         {"60 lines", statesFile(60), false},
         {"61 lines", statesFile(61), false},
         {"62 lines", statesFile(62), true},
         {"no comma", "Alabama AL.PMD\n", true},
-        {"no dot", "Alabama,ALPMD\n", true},
-        {"region cut short", "Alabama,AL.PM\n", true},
+        // No "." after the code: the region is the line's first 3 characters.
+        {"no dot", "Alabama,ALPMD\n", false, "AL", "Ala", ""},
+        {"dot only inside the name", "St. Kitts,KN\n", false, "KN", "St.", ""},
+        {"region cut short", "Alabama,AL.PM\n", false, "AL", "PM", ""},
+        {"too short for its code", "Alabama,A\n", true},
+        {"nothing after the comma", "Alabama,\n", true},
         {"blank line", "Alabama,AL.PMD\n\nOntario,ON.PNQ\n", true},
     };
     for (const Case& c : cases) {
@@ -120,11 +128,29 @@ TEST_F(SettingsTest, StateListLinesBecomeRowsAndBadLinesAreReported) {
             continue;
         }
         LoadStates(s);
-        EXPECT_EQ(s.lists.StateTable[59].Name, "State59") << c.name;
-        EXPECT_EQ(s.lists.StateTable[59].Code, "S9") << c.name;
-        EXPECT_EQ(s.lists.StateTable[59].RegionCode, "PLT") << c.name;
+        EXPECT_EQ(s.lists.StateTable[0].Code, c.code0) << c.name;
+        EXPECT_EQ(s.lists.StateTable[0].RegionCode, c.region0) << c.name;
+        EXPECT_EQ(s.lists.StateTable[59].Name, c.name59) << c.name;
         EXPECT_EQ(s.lists.StateTable[60].Name, c.content == statesFile(61) ? "State60" : "")
             << c.name;
+    }
+}
+
+// A state list or rates-effective date that is a folder is no empty list:
+// start-up stops with an error naming it.
+TEST_F(SettingsTest, ADataFileThatIsAFolderIsAStartUpErrorNamingIt) {
+    for (const char* file : {"data/states.dat", "data/effdate.dat"}) {
+        test::TempDir folder, home;
+        test::MakeAppFolder(folder.path());
+        std::filesystem::remove(folder.path() / file);
+        std::filesystem::create_directories(folder.path() / file);
+        AppState s(AppPaths{folder.path().string(), home.path().string()});
+        try {
+            RunStartupChain(s);
+            ADD_FAILURE() << file << " as a folder was read";
+        } catch (const DbError& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
     }
 }
 

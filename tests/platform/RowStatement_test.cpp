@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/db/RowStatement.h"
 #include "support/TempDir.h"
@@ -95,7 +96,7 @@ TEST_F(RowStatementTest, BadSqlNamesItselfAndABadBindingThrows) {
     std::vector<Value> row;
     std::int64_t rowid = 0;
     EXPECT_THROW(statement.first({Value{std::int64_t{1}}, Value{std::int64_t{2}}}, rowid, row),
-                 SQLite::Exception);
+                 DbError);
     EXPECT_TRUE(statement.first({Value{std::int64_t{8}}}, rowid, row)) << "usable after an error";
 }
 

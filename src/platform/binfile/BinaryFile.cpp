@@ -10,6 +10,7 @@ namespace tw {
 namespace {
 
 std::ifstream openForReading(const std::string& path) {
+    RegularFileSize(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
     return in;
@@ -27,7 +28,7 @@ void requireRange(const std::string& path, std::int64_t offset, std::int64_t len
 std::vector<std::uint8_t> readAt(const std::string& path, std::int64_t offset,
                                  std::int64_t length) {
     std::ifstream in = openForReading(path);
-    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    const std::int64_t size = RegularFileSize(path);
     requireRange(path, offset, length, size);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
     in.seekg(offset);
@@ -49,10 +50,21 @@ std::vector<std::int32_t> decodeInt32LE(const std::uint8_t* bytes, int count) {
 
 }  // namespace
 
+std::int64_t RegularFileSize(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
+    if (!fs::is_regular_file(status)) throw DbError(kErrBadFile, "'" + path + "' is not a file.");
+    const auto size = fs::file_size(path, error);
+    if (error) throw DbError(kErrBadFile, "Cannot read '" + path + "': " + error.message() + ".");
+    return static_cast<std::int64_t>(size);
+}
+
 void MatrixFile::open(const std::string& path, std::int64_t expectedSize) {
     close();
     std::ifstream in = openForReading(path);
-    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    const std::int64_t size = RegularFileSize(path);
     if (size != expectedSize) {
         throw DbError(kErrBadFile, "'" + path + "' has " + std::to_string(size) +
                                        " bytes instead of " + std::to_string(expectedSize) + ".");
@@ -91,7 +103,7 @@ const std::vector<std::uint8_t>& FileCache::bytesOf(const std::string& path) {
     const auto found = m_files.find(path);
     if (found != m_files.end()) return found->second;
     std::ifstream in = openForReading(path);
-    const std::int64_t size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    const std::int64_t size = RegularFileSize(path);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (!in) throw DbError(kErrBadFile, "Cannot read '" + path + "'.");

@@ -10,6 +10,11 @@
 
 namespace tw {
 
+// The size of a file that must be a plain file; throws DbError naming it
+// when it is missing (kErrFileNotFound), a folder or anything else that is
+// no file, or cannot be read (kErrBadFile).
+std::int64_t RegularFileSize(const std::string& path);
+
 // A byte matrix kept in memory from open to close.
 class MatrixFile {
 public:

@@ -13,6 +13,8 @@ namespace {
 // Queries remembered at most, and the most rows one may have to be kept.
 constexpr std::size_t kRememberedQueries = 4096;
 constexpr std::size_t kRememberedQueryRows = 4;
+// How long a statement waits for another connection's lock.
+constexpr int kBusyTimeoutMs = 3000;
 
 bool isSelect(const std::string& sql) {
     return sql.size() > 7 && std::equal(sql.begin(), sql.begin() + 7, "SELECT ",
@@ -20,19 +22,32 @@ bool isSelect(const std::string& sql) {
 }
 
 [[noreturn]] void rethrow(const std::exception& e, const std::string& what) {
+    // A DbError already says what failed.
+    if (const auto* known = dynamic_cast<const DbError*>(&e)) throw *known;
     throw DbError(kErrDatabase, what + ": " + e.what());
 }
 
 }  // namespace
 
 Database::Database(const std::string& path) : m_path(path) {
-    if (!std::filesystem::exists(path)) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
         throw DbError(kErrDatabaseNotFound, "Could not find file '" + path + "'.");
+    }
+    if (std::filesystem::is_directory(status)) {
+        throw DbError(kErrDatabase, "Cannot open the database '" + path + "': it is a folder.");
     }
     try {
         m_db =
             std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+        // Another copy of the program committing holds the file for a
+        // moment: wait for it rather than report it.
+        m_db->setBusyTimeout(kBusyTimeoutMs);
         m_db->exec("PRAGMA foreign_keys = OFF");
+        // SQLite reads the file only when first asked; a file that is no
+        // database, or is cut short, is found here and named.
+        m_db->exec("SELECT COUNT(*) FROM sqlite_master");
         m_rowMemoClock = std::make_unique<RowMemoClock>(m_db->getHandle());
     } catch (const std::exception& e) {
         rethrow(e, "Cannot open the database '" + path + "'");

@@ -21,7 +21,8 @@ namespace tw {
 class Database {
 public:
     // Opens an existing database file; throws DbError (kErrDatabaseNotFound)
-    // when it is missing and kErrDatabase when it cannot be opened.
+    // when it is missing and kErrDatabase when it cannot be opened or is no
+    // database.
     explicit Database(const std::string& path);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -1,7 +1,8 @@
 #include "platform/db/RowStatement.h"
 
-#include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
+
+#include "platform/db/DbError.h"
 
 namespace tw {
 
@@ -11,6 +12,12 @@ namespace {
 constexpr std::size_t kRememberedRows = 1024;
 
 }  // namespace
+
+void ThrowSqliteFailure(sqlite3* db, int code, const std::string& what) {
+    const char* message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw DbError(kErrDatabase, what + ": " + (message ? message : "unknown error") + " (code " +
+                                    std::to_string(code) + ")");
+}
 
 std::string memoKey(const std::vector<Value>& params) {
     std::string key;
@@ -49,7 +56,11 @@ RowStatement::RowStatement(sqlite3* db, const std::string& sql, RowMemoClock* cl
     : m_db(db), m_clock(clock) {
     const int result =
         sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr);
-    if (result != SQLITE_OK) throw SQLite::Exception(m_db, result);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        ThrowSqliteFailure(m_db, result, "Cannot prepare '" + sql + "'");
+    }
 }
 
 RowStatement::~RowStatement() {
@@ -76,7 +87,7 @@ void RowStatement::bind(const std::vector<Value>& params) {
         } else {
             result = sqlite3_bind_null(m_statement, n);
         }
-        if (result != SQLITE_OK) throw SQLite::Exception(m_db, result);
+        if (result != SQLITE_OK) ThrowSqliteFailure(m_db, result, "Cannot bind a value");
     }
 }
 
@@ -84,9 +95,12 @@ void RowStatement::readRow(std::int64_t& rowid, std::vector<Value>& row) {
     rowid = sqlite3_column_int64(m_statement, 0);
     const int columns = sqlite3_column_count(m_statement) - 1;
     row.resize(static_cast<std::size_t>(columns < 0 ? 0 : columns));
+    m_binaryColumns = 0;
     for (int i = 0; i < columns; ++i) {
         Value& value = row[static_cast<std::size_t>(i)];
-        switch (sqlite3_column_type(m_statement, i + 1)) {
+        const int type = sqlite3_column_type(m_statement, i + 1);
+        if (type == SQLITE_BLOB && i < 64) m_binaryColumns |= std::uint64_t{1} << i;
+        switch (type) {
             case SQLITE_INTEGER:
                 value = static_cast<std::int64_t>(sqlite3_column_int64(m_statement, i + 1));
                 break;
@@ -124,6 +138,7 @@ bool RowStatement::first(const std::vector<Value>& params, std::int64_t& rowid,
         if (found->second.found) {
             rowid = found->second.rowid;
             row = found->second.row;
+            m_binaryColumns = found->second.binaryColumns;
         }
         return found->second.found;
     }
@@ -134,6 +149,7 @@ bool RowStatement::first(const std::vector<Value>& params, std::int64_t& rowid,
     if (found) {
         remembered.rowid = rowid;
         remembered.row = row;
+        remembered.binaryColumns = m_binaryColumns;
     }
     return found;
 }
@@ -146,7 +162,8 @@ bool RowStatement::run(const std::vector<Value>& params, std::int64_t& rowid,
         if (result == SQLITE_ROW) {
             readRow(rowid, row);
         } else if (result != SQLITE_DONE) {
-            throw SQLite::Exception(m_db, result);
+            ThrowSqliteFailure(m_db, result,
+                               "Cannot read '" + std::string(sqlite3_sql(m_statement)) + "'");
         }
         reset();
         return result == SQLITE_ROW;

@@ -1,7 +1,8 @@
 #pragma once
 // A prepared query that reads the first row it finds straight into a row of
 // Values: the table cursors' positioning queries, which run many times per
-// rating. Errors are SQLite::Exception, as from SQLite::Statement.
+// rating. Every failure of SQLite is a DbError (kErrDatabase) with its
+// message and code.
 
 #include <cstdint>
 #include <string>
@@ -34,12 +35,16 @@ private:
     unsigned m_dataVersion = 0;
 };
 
+// Throws DbError (kErrDatabase) for a failed SQLite call: what was being
+// done, SQLite's message and its result code.
+[[noreturn]] void ThrowSqliteFailure(sqlite3* db, int code, const std::string& what);
+
 // The parameters of a query as one key: each value's kind, then its bytes.
 std::string memoKey(const std::vector<Value>& params);
 
 class RowStatement {
 public:
-    // Prepares the SQL once; throws SQLite::Exception when it cannot.
+    // Prepares the SQL once; throws DbError when it cannot.
     RowStatement(sqlite3* db, const std::string& sql, RowMemoClock* clock = nullptr);
     ~RowStatement();
     RowStatement(const RowStatement&) = delete;
@@ -52,6 +57,10 @@ public:
     // clock, rows found while it is usable are remembered by their
     // parameters and given again without running the query.
     bool first(const std::vector<Value>& params, std::int64_t& rowid, std::vector<Value>& row);
+    // Which columns of the row first() last gave (bit i for row[i], up to
+    // 64) were stored as binary data: read as text, such a value does not
+    // stand for itself in a comparison.
+    std::uint64_t binaryColumns() const { return m_binaryColumns; }
 
 private:
     void bind(const std::vector<Value>& params);
@@ -63,12 +72,14 @@ private:
         bool found = false;
         std::int64_t rowid = 0;
         std::vector<Value> row;
+        std::uint64_t binaryColumns = 0;
     };
 
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
     RowMemoClock* m_clock;
     std::uint64_t m_generation = 0;
+    std::uint64_t m_binaryColumns = 0;
     std::unordered_map<std::string, Remembered> m_remembered;
 };
 

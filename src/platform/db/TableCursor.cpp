@@ -1,6 +1,7 @@
 #include "platform/db/TableCursor.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FieldNumber.h"
 
 namespace tw {
 
@@ -9,6 +10,10 @@ namespace {
 [[noreturn]] void noCurrentRecord() {
     throw DbError(kErrNoCurrentRecord, "No current record.");
 }
+
+// Steps a walk takes before it counts the table's rows once to know when it
+// has gone round.
+constexpr std::int64_t kStepsBeforeCounting = 4096;
 
 }  // namespace
 
@@ -59,13 +64,44 @@ bool TableCursor::loadFirst(const std::string& sql, const std::vector<Value>& pa
 }
 
 bool TableCursor::loadFirst(RowStatement& statement, const std::vector<Value>& params) {
-    const bool found = statement.first(params, m_rowid, m_row);
+    m_editMode = EditMode::None;
+    std::int64_t rowid = 0;
+    const bool found = statement.first(params, rowid, m_row);
     if (found) {
+        requireComparableKey(statement.binaryColumns(), rowid);
+        m_rowid = rowid;
         m_position = Position::OnRow;
         m_deleted = false;
     }
-    m_editMode = EditMode::None;
     return found;
+}
+
+// The walk binds the current row's key to find the next one. Binary data in
+// a key column reads back as text, which sorts before every binary value, so
+// "the next row" would be this one again and the walk would never end.
+void TableCursor::requireComparableKey(std::uint64_t binaryColumns, std::int64_t rowid) {
+    if (binaryColumns == 0) return;
+    for (const std::string& column : orderColumns()) {
+        const int position = m_table->columnPosition(column);
+        if (position < 0 || position >= 64 || !(binaryColumns >> position & 1)) continue;
+        m_position = Position::None;
+        throw DbError(kErrDatabase, "Field '" + column + "' of table '" + m_table->name +
+                                        "' holds binary data in row " + std::to_string(rowid) +
+                                        ", where a text or a number belongs.");
+    }
+}
+
+void TableCursor::countWalkStep() {
+    ++m_walkSteps;
+    if (m_walkSteps < kStepsBeforeCounting) return;
+    if (m_walkLimit < 0) m_walkLimit = recordCount();
+    if (m_walkSteps > m_walkLimit) {
+        m_position = Position::None;
+        throw DbError(kErrDatabase, "The rows of table '" + m_table->name +
+                                        "' do not come to an end in the order of index '" +
+                                        (m_index ? m_index->name : "") +
+                                        "': the database is damaged.");
+    }
 }
 
 bool TableCursor::seek(std::string_view index, const std::vector<Value>& key) {
@@ -87,16 +123,22 @@ bool TableCursor::seek(std::string_view index, const std::vector<Value>& key) {
         }
         statement = &m_db.rowStatement(sql + orderBy() + " LIMIT 1");
     }
+    m_walkSteps = 0;
+    m_walkLimit = -1;
     m_noMatch = !loadFirst(*statement, key);
     if (m_noMatch) m_position = Position::None;
     return !m_noMatch;
 }
 
 void TableCursor::moveFirst() {
+    m_walkSteps = 0;
+    m_walkLimit = -1;
     if (!loadFirst(selectPrefix() + orderBy() + " LIMIT 1", {})) m_position = Position::AfterEnd;
 }
 
 void TableCursor::moveLast() {
+    m_walkSteps = 0;
+    m_walkLimit = -1;
     std::string sql = selectPrefix() + " ORDER BY ";
     for (const std::string& column : orderColumns()) sql += QuoteIdent(column) + " DESC, ";
     if (!loadFirst(sql + "rowid DESC LIMIT 1", {})) m_position = Position::BeforeStart;
@@ -135,6 +177,7 @@ void TableCursor::moveNext() {
         params.insert(params.end(), {current, current, current});
     }
     params.push_back(Value{m_rowid});
+    countWalkStep();
     if (!loadFirst(*statement, params)) m_position = Position::AfterEnd;
 }
 
@@ -163,6 +206,24 @@ void TableCursor::requireCurrent() const {
 
 Value TableCursor::field(std::string_view column) const {
     return field(columnIndex(column));
+}
+
+double TableCursor::number(std::string_view column) const {
+    return FiniteFieldNumber(field(column), m_table->name, column);
+}
+
+float TableCursor::single(std::string_view column) const {
+    return SingleFieldNumber(field(column), m_table->name, column);
+}
+
+float TableCursor::single(int position) const {
+    const Value value = field(position);
+    return SingleFieldNumber(value, m_table->name,
+                             m_table->columns[static_cast<std::size_t>(position)].name);
+}
+
+std::int64_t TableCursor::integer(std::string_view column) const {
+    return WholeFieldNumber(field(column), m_table->name, column);
 }
 
 Value TableCursor::field(int position) const {
@@ -220,6 +281,9 @@ void TableCursor::update() {
         m_db.execute(sql + " WHERE rowid = ?", params);
     }
     m_editMode = EditMode::None;
+    // Rows added or keys changed: the walk's count of rows starts again.
+    m_walkSteps = 0;
+    m_walkLimit = -1;
     refresh();
 }
 
@@ -236,6 +300,8 @@ void TableCursor::remove() {
     requireCurrent();
     m_db.execute("DELETE FROM " + QuoteIdent(m_table->name) + " WHERE rowid = ?", {Value{m_rowid}});
     m_deleted = true;
+    m_walkSteps = 0;
+    m_walkLimit = -1;
 }
 
 }  // namespace tw

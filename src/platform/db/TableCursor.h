@@ -45,8 +45,16 @@ public:
     Value field(std::string_view column) const;
     Value field(int position) const;
     std::string text(std::string_view column) const { return valueText(field(column)); }
-    double number(std::string_view column) const { return valueNumber(field(column)); }
-    std::int64_t integer(std::string_view column) const { return valueInteger(field(column)); }
+    // The field as a number. A stored number that is no finite number, or
+    // does not fit what is asked for, is a data fault: DbError naming the
+    // table, the field and the value.
+    double number(std::string_view column) const;
+    // The field as a single-precision number within +-10,000,000 (money,
+    // rates, factors).
+    float single(std::string_view column) const;
+    float single(int position) const;
+    // The field as a whole number (rounded half to even).
+    std::int64_t integer(std::string_view column) const;
 
     // Edit the current row or start a new one, set fields, then update.
     void edit();
@@ -68,6 +76,8 @@ private:
     std::string orderBy() const;
     bool loadFirst(const std::string& sql, const std::vector<Value>& params);
     bool loadFirst(RowStatement& statement, const std::vector<Value>& params);
+    void requireComparableKey(std::uint64_t binaryColumns, std::int64_t rowid);
+    void countWalkStep();
     void requireCurrent() const;
     void refresh();
 
@@ -81,6 +91,10 @@ private:
     bool m_deleted = false;
     std::int64_t m_rowid = 0;
     std::vector<Value> m_row;
+    // Rows stepped over since the walk's first row, to find a walk that
+    // does not end on a damaged index.
+    std::int64_t m_walkSteps = 0;
+    std::int64_t m_walkLimit = -1;
     EditMode m_editMode = EditMode::None;
     std::vector<Value> m_buffer;
     mutable std::string m_selectPrefix;
