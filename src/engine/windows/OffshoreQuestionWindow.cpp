@@ -76,6 +76,7 @@ ClickableLabel* OffshoreQuestionWindow::addDoneLabel(const QString& name) {
     connect(done, &ClickableLabel::hovered, this,
             [this, done] { HighlightLabel(*done, *this, kHoverBlue); });
     m_body->addWidget(done, 0, Qt::AlignRight);
+    RunOnEnter(*this, *done);
     return done;
 }
 

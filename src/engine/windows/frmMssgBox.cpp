@@ -31,8 +31,8 @@ QFont verdanaBold(double points) {
 }  // namespace
 
 frmMssgBox::frmMssgBox(AppState& state, const std::string& text, int style,
-                       const std::string& title, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state) {
+                       const std::string& title, QWidget* parent, MessageEscape escape)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state), m_escape(escape) {
     setObjectName("frmMssgBox");
     setModal(true);
     setMouseTracking(true);
@@ -109,6 +109,11 @@ void frmMssgBox::lblNo_Click() {
 
 void frmMssgBox::keyPressEvent(QKeyEvent* event) {
     char typed = 0;
+    if (event->key() == Qt::Key_Escape && m_escape == MessageEscape::AnswersNo &&
+        m_no->isVisibleTo(this)) {
+        answer(kAnswerNo);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         typed = '\r';
     } else if (event->text().size() == 1 && event->text()[0].unicode() < 128) {
@@ -117,7 +122,7 @@ void frmMssgBox::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> value = MessageKeyAnswer(m_state.message, typed)) {
         answer(*value);
     }
-    event->accept();  // every other key does nothing, Esc included
+    event->accept();  // every other key does nothing
 }
 
 void frmMssgBox::mouseMoveEvent(QMouseEvent* event) {
@@ -131,8 +136,8 @@ void frmMssgBox::closeEvent(QCloseEvent* event) {
 }
 
 int ShowMessage(AppState& state, DialogSeam& dialogs, QWidget* mainWindow, const std::string& text,
-                int style, const std::string& title) {
-    frmMssgBox box(state, text, style, title);
+                int style, const std::string& title, MessageEscape escape) {
+    frmMssgBox box(state, text, style, title, nullptr, escape);
     dialogs.beep();
     if (mainWindow != nullptr && mainWindow->isMinimized()) mainWindow->showNormal();
     state.message.Showing = true;

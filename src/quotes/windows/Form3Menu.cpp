@@ -9,6 +9,7 @@
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
 #include "engine/windows/LabelHover.h"
+#include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "quotes/windows/Form3.h"
 #include "ui_Form3.h"
@@ -141,8 +142,9 @@ void Form3::connectMenuLabels() {
 
 void Form3::lblExit_Click() {
     if (m_state.mainWindow.LookupBusy) return;
-    if (message("Are you sure you want to exit Tollwise2008?", kStyleYesNo, "Exit Tollwise") ==
-        kAnswerYes) {
+    // Esc answers the question No: the clerk stays in the program.
+    if (ShowMessage(m_state, m_dialogs, this, "Are you sure you want to exit Tollwise2008?",
+                    kStyleYesNo, "Exit Tollwise", MessageEscape::AnswersNo) == kAnswerYes) {
         m_state.mainWindow.ChildWindowOpen = true;
         close();
     } else {

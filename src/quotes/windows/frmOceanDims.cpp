@@ -82,6 +82,7 @@ frmOceanDims::frmOceanDims(AppState& state, QLineEdit& oceanVolume, QWidget* par
     bold.setBold(true);
     m_yes->setFont(bold);
     connect(m_yes, &ClickableLabel::clicked, this, &frmOceanDims::lblYes_Click);
+    RunOnEnter(*this, *m_yes);
     connect(m_yes, &ClickableLabel::hovered, this,
             [this] { HighlightLabel(*m_yes, *this, kHoverBlue); });
     m_h->setFocus();
@@ -103,8 +104,20 @@ bool frmOceanDims::eventFilter(QObject* watched, QEvent* event) {
             if (box->hasFocus()) box->setSelection(0, box->text().trimmed().size());
         });
     } else if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.isEmpty()) return false;  // Tab, arrows, Delete and the like
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Keys that move the focus or finish the window are no typing: Tab
+        // goes on to the next box, Enter is Done.
+        switch (key->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return false;
+            default:
+                break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty()) return false;  // arrows, Delete and the like
         const QChar c = text[0];
         return !(c.isDigit() || c == QChar(8) || c == '.');
     }
