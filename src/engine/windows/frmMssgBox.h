@@ -34,11 +34,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void answer(int value);
 
     AppState& m_state;
+    QWidget* m_band = nullptr;
     QLabel* m_title;
     QLabel* m_message;
     ClickableLabel* m_ok;

@@ -21,6 +21,16 @@ namespace {
 constexpr int kNoGroup = -1;
 constexpr int kTwipsPerPixel = 15;
 
+// The height, at least the one asked, at which the list shows whole rows
+// and no row cut off at its foot.
+int wholeRowsHeight(const QListWidget& list, int atLeast) {
+    const int frame = 2 * list.frameWidth();
+    const int row = list.count() > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height();
+    if (row <= 0) return atLeast;
+    const int rows = (atLeast - frame + row - 1) / row;
+    return rows * row + frame;
+}
+
 }  // namespace
 
 void Form3::ShowMenuGroup(int group, bool show) {
@@ -98,6 +108,11 @@ void Form3::connectMenuLabels() {
     for (const Hover& h : hovers) {
         connect(h.label, &ClickableLabel::hovered, this, [this, h] {
             hoverLabel(h.label, h.ignoredWhileBusy, h.nameTest, h.hidesHelpDesk, h.group);
+        });
+        // Left for another control or out of the window: unlit, and lit
+        // again when the pointer comes back; the menu groups stay as they are.
+        ResetWhenLeft(*h.label, *this, kHoverWhite, [this, h] {
+            if (m_hoveredLabel == h.label->objectName().toStdString()) m_hoveredLabel = "nothing";
         });
     }
     connect(m_ui->lblCustomize, &ClickableLabel::clicked, this, [this] {
@@ -187,7 +202,7 @@ void Form3::Timer1_Timer() {
     list->show();
     list->raise();
     list->setGeometry(list->x(), 4200 / kTwipsPerPixel, 3165 / kTwipsPerPixel,
-                      1140 / kTwipsPerPixel);
+                      wholeRowsHeight(*list, 1140 / kTwipsPerPixel));
     if (list->y() < 4400 / kTwipsPerPixel) m_timer1->stop();
 }
 

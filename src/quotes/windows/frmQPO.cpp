@@ -142,7 +142,12 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     connect(m_timer, &QTimer::timeout, this, &frmQPO::Timer1_Timer);
     for (ClickableLabel* label : {m_ui->mlblAccess, m_ui->mlblCDNExch, m_ui->mlblDiscounts,
                                   m_ui->mlblRates, m_ui->mlblPrint, m_ui->mlblDone})
+    {
         connect(label, &ClickableLabel::hovered, this, [this, label] { hoverCommand(*label); });
+        ResetWhenLeft(*label, *this, kHoverWhite, [this, label] {
+            if (m_hoveredLabel == label->objectName()) resetHover();
+        });
+    }
     m_ui->txtChgDisc->installEventFilter(this);
     m_ui->Image1->installEventFilter(this);
     m_ui->Image1->setMouseTracking(true);
@@ -249,7 +254,9 @@ void frmQPO::renderCell(int row, QuoteColumn column) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         int edge = kRightEdges[static_cast<std::size_t>(column)];
         if (row == 0 && column == QuoteColumn::Class) edge = kRowZeroClassEdge;
-        left = px(edge) - label->width();
+        // A text too long for its column (the Canadian-funds line) starts
+        // at the class column rather than run over the tool panel.
+        left = std::max(px(edge) - label->width(), px(kClassLeft));
     }
     label->move(left - px(kGridLeft), top);
     label->setVisible(true);
