@@ -53,7 +53,6 @@ private:
 // (6 OK or Yes, 7 No), also left in state.message.Answer. Beeps once and
 // restores a minimised main window first.
 int ShowMessage(AppState& state, DialogSeam& dialogs, QWidget* mainWindow, const std::string& text,
-                int style, const std::string& title,
-                MessageEscape escape = MessageEscape::Ignored);
+                int style, const std::string& title, MessageEscape escape = MessageEscape::Ignored);
 
 }  // namespace tw

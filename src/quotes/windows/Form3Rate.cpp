@@ -43,8 +43,8 @@ bool* pickFlag(AppState& state, const std::string& name) {
 // a modal window is open (the quote window, a message, any dialog) the key
 // belongs to it, even where the platform leaves this window active under it.
 bool Form3::altKeyEvent(QObject* watched, const QEvent& event) {
-    const bool ours =
-        watched == this || (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)));
+    const bool ours = watched == this ||
+                      (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)));
     if (!ours) return false;
     const bool keyEvent = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
     if (keyEvent && QApplication::activeWindow() != this) return false;

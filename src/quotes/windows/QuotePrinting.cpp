@@ -34,14 +34,13 @@ QFont printFont(PrintFont kind, bool underline) {
 
 // The rule's characters stretched to span all its columns, so it reaches
 // the right-hand edge of the charges however narrow a hyphen is.
-void drawRule(QPainter& painter, const QString& text, double left, double right,
-              double baseline) {
+void drawRule(QPainter& painter, const QString& text, double left, double right, double baseline) {
     const QFont plain = painter.font();
     const double natural = QFontMetricsF(plain, painter.device()).horizontalAdvance(text);
     if (natural <= 0) return;
     QFont stretched = plain;
-    stretched.setStretch(std::clamp(static_cast<int>(std::ceil(100 * (right - left) / natural)),
-                                     100, 4000));
+    stretched.setStretch(
+        std::clamp(static_cast<int>(std::ceil(100 * (right - left) / natural)), 100, 4000));
     painter.setFont(stretched);
     painter.drawText(QPointF(left, baseline), text);
     painter.setFont(plain);

@@ -1,15 +1,15 @@
 #include "quotes/windows/frmQPO.h"
 
 #include <QFrame>
-#include <QScreen>
-#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "engine/AppPaths.h"
@@ -141,8 +141,7 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     connect(m_ui->lstAccessorials, &QListWidget::itemClicked, this, &frmQPO::lstAccessorials_Click);
     connect(m_timer, &QTimer::timeout, this, &frmQPO::Timer1_Timer);
     for (ClickableLabel* label : {m_ui->mlblAccess, m_ui->mlblCDNExch, m_ui->mlblDiscounts,
-                                  m_ui->mlblRates, m_ui->mlblPrint, m_ui->mlblDone})
-    {
+                                  m_ui->mlblRates, m_ui->mlblPrint, m_ui->mlblDone}) {
         connect(label, &ClickableLabel::hovered, this, [this, label] { hoverCommand(*label); });
         ResetWhenLeft(*label, *this, kHoverWhite, [this, label] {
             if (m_hoveredLabel == label->objectName()) resetHover();
@@ -160,8 +159,7 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
                                                      m_ui->mlblDiscounts, m_ui->mlblRates,
                                                      m_ui->mlblPrint,     m_ui->mlblDone};
     for (ClickableLabel* command : commands) command->setFocusPolicy(Qt::TabFocus);
-    for (std::size_t i = 0; i + 1 < commands.size(); ++i)
-        setTabOrder(commands[i], commands[i + 1]);
+    for (std::size_t i = 0; i + 1 < commands.size(); ++i) setTabOrder(commands[i], commands[i + 1]);
     for (QLineEdit* box :
          {m_ui->txtOriginZip, m_ui->txtDestZip, m_ui->txtEffDate, m_ui->txtChgDisc})
         box->setFocusPolicy(Qt::ClickFocus);

@@ -95,7 +95,8 @@ QList<QPair<QString, double>> pdfWordEdges(const QString& pdf) {
     if (!run.waitForFinished(30000)) return {};
     QList<QPair<QString, double>> words;
     static const QRegularExpression word("<word [^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
-    for (auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput())); it.hasNext();) {
+    for (auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
+         it.hasNext();) {
         const auto match = it.next();
         words.append({match.captured(2), match.captured(1).toDouble()});
     }
@@ -212,8 +213,8 @@ private slots:
         dialogs.printPdfPath = QString::fromStdString((dir.path() / "quote.pdf").string());
         tw::PrintQuote(sheet, dialogs, nullptr);
 
-        const QStringList amounts = {"Charge", "$61.70", "$5.00",     "$36.62",
-                                     "$30.08", "$5.56",  "$35.64",    "$1,044.55"};
+        const QStringList amounts = {"Charge", "$61.70", "$5.00",  "$36.62",
+                                     "$30.08", "$5.56",  "$35.64", "$1,044.55"};
         QList<double> edges;
         double ruleEdge = 0;
         for (const auto& [text, right] : pdfWordEdges(dialogs.printPdfPath)) {
@@ -230,8 +231,10 @@ private slots:
         int amountEnd = 0, shortestRule = 1000;
         for (const QString& line : pdfLayout(dialogs.printPdfPath)) {
             const QString trimmed = line.trimmed();
-            if (trimmed.startsWith("-----")) shortestRule = std::min<int>(shortestRule, line.size());
-            else if (trimmed.contains('$')) amountEnd = std::max<int>(amountEnd, line.size());
+            if (trimmed.startsWith("-----"))
+                shortestRule = std::min<int>(shortestRule, line.size());
+            else if (trimmed.contains('$'))
+                amountEnd = std::max<int>(amountEnd, line.size());
         }
         QVERIFY(amountEnd > 0);
         QVERIFY2(shortestRule >= amountEnd,

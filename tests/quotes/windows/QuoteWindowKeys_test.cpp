@@ -147,7 +147,8 @@ private slots:
     // line and Done sit below the grid, inside the window.
     void aLongQuoteGrowsTheWindow() {
         ShownQuote q;
-        const int designHeight = tw::frmQPO(q.f.state(), q.f.sheet, q.f.prompter, q.dialogs).height();
+        const int designHeight =
+            tw::frmQPO(q.f.state(), q.f.sheet, q.f.prompter, q.dialogs).height();
         q.f.sheet.setText(24, QuoteColumn::Rate, "TOTAL CHARGES");
         q.f.sheet.setText(24, QuoteColumn::Charge, "$1,234.56");
         tw::frmQPO& w = q.open();
@@ -172,8 +173,9 @@ private slots:
         q.f.sheet.setText(80, QuoteColumn::Rate, "TOTAL CHARGES");
         tw::frmQPO& w = q.open();
         const QRect screen = w.screen()->availableGeometry();
-        QVERIFY2(w.frameGeometry().height() <= screen.height(),
-                 qPrintable(QString("%1 > %2").arg(w.frameGeometry().height()).arg(screen.height())));
+        QVERIFY2(
+            w.frameGeometry().height() <= screen.height(),
+            qPrintable(QString("%1 > %2").arg(w.frameGeometry().height()).arg(screen.height())));
         QVERIFY(w.findChild<QScrollArea*>("scrRows")->verticalScrollBar()->maximum() > 0);
         const QLabel* offer = w.findChild<QLabel*>("qmrqQPO1");
         const QWidget* rows = w.findChild<QScrollArea*>("scrRows");

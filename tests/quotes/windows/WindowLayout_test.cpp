@@ -67,7 +67,8 @@ QImage picture(QWidget& widget) {
 
 // The one-line quote on a shown quote window.
 struct ShownQuote {
-    ShownQuote() : f({"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"}) {
+    ShownQuote()
+        : f({"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"}) {
         f.oneLineAtItsOwnBreak();
         tw::QuoteContext q = f.context();
         tw::LoadQuoteSheet(q);
@@ -110,7 +111,8 @@ private slots:
         covered << "lblRate";
         for (const QString& name : covered) {
             const QWidget* other = f.find<QWidget>(qPrintable(name));
-            for (const QWidget* shown : {static_cast<QWidget*>(caption), static_cast<QWidget*>(list)})
+            for (const QWidget* shown :
+                 {static_cast<QWidget*>(caption), static_cast<QWidget*>(list)})
                 QVERIFY2(!shown->geometry().intersects(other->geometry()),
                          qPrintable(shown->objectName() + " covers " + name));
         }
@@ -137,8 +139,9 @@ private slots:
         QTest::qWait(100);
         const int row = list->sizeHintForRow(0);
         QVERIFY(row > 0);
-        QVERIFY2(list->viewport()->height() % row == 0,
-                 qPrintable(QString("%1 high, rows of %2").arg(list->viewport()->height()).arg(row)));
+        QVERIFY2(
+            list->viewport()->height() % row == 0,
+            qPrintable(QString("%1 high, rows of %2").arg(list->viewport()->height()).arg(row)));
         QVERIFY(list->viewport()->height() / row >= 6);
         QCOMPARE(f.window().minimumSize(), f.window().maximumSize());
         QCOMPARE(f.window().size(), f.window().maximumSize());
