@@ -16,13 +16,13 @@ public:
     void font(PrintFont f) { m_font = f; }
     void underline(bool on) { m_underline = on; }
 
-    void at(int column, const std::string& text) {
+    void at(int column, const std::string& text, FieldAlign align = FieldAlign::Left) {
         if (m_position > column) endLine();
         if (m_line.fields.empty()) {
             m_line.font = m_font;
             m_line.underline = m_underline;
         }
-        m_line.fields.push_back({column, text});
+        m_line.fields.push_back({column, text, align});
         m_position = column + static_cast<int>(text.size());
     }
     // Ends the current line; with nothing printed on it, an empty line.
@@ -49,6 +49,8 @@ bool isBlankCell(const std::string& text) {
     return text == " ";
 }
 
+constexpr FieldAlign kRight = FieldAlign::Right;
+
 }  // namespace
 
 std::vector<PrintLine> QuotePrintLines(const QuoteSheet& sheet) {
@@ -61,20 +63,21 @@ std::vector<PrintLine> QuotePrintLines(const QuoteSheet& sheet) {
 
     w.font(PrintFont::Body);
     w.endLine();
-    w.at(1, kRule);
+    w.at(1, kRule, FieldAlign::Rule);
     w.endLine();
     w.at(5, "Origin      zip code -- " + sheet.originText);
     w.at(5, "Destination zip code -- " + sheet.destText);
     w.endLine();
-    w.at(1, kRule);
+    w.at(1, kRule, FieldAlign::Rule);
     w.endLine();
     w.endLine();
 
     w.underline(true);
-    w.at(5, "Class");
+    // The headings over right-aligned columns end where their column ends.
+    w.at(5, "Class", kRight);
     w.at(19, "Weight");
-    w.at(50, "Rate");
-    w.at(66, "Charge");
+    w.at(50, "Rate", kRight);
+    w.at(66, "Charge", kRight);
     w.endLine();
     w.underline(false);
 
@@ -83,22 +86,23 @@ std::vector<PrintLine> QuotePrintLines(const QuoteSheet& sheet) {
         const std::string& weight = sheet.text(row, QuoteColumn::Weight);
         const std::string& rate = sheet.text(row, QuoteColumn::Rate);
         const std::string& charge = sheet.text(row, QuoteColumn::Charge);
-        if (!isBlankCell(cls)) w.at(5, PadLeft(5, cls));
-        if (!isBlankCell(weight) && !weight.empty()) w.at(20, PadLeft(9, weight));
+        if (!isBlankCell(cls)) w.at(5, PadLeft(5, cls), kRight);
+        if (!isBlankCell(weight) && !weight.empty()) w.at(20, PadLeft(9, weight), kRight);
         if (!isBlankCell(rate) && !rate.empty()) {
             if (rate == kDiscountRowCaption) {
                 w.at(17,
-                     PadLeft(37, "Halvorn Freight " + sheet.discountText + "% Discount Saves You"));
+                     PadLeft(37, "Halvorn Freight " + sheet.discountText + "% Discount Saves You"),
+                     kRight);
             } else if (rate.front() == '$') {
-                w.at(46, PadLeft(8, rate));
+                w.at(46, PadLeft(8, rate), kRight);
             } else {
-                w.at(11, PadLeft(43, rate));
+                w.at(11, PadLeft(43, rate), kRight);
             }
         }
-        if (!isBlankCell(charge) && !charge.empty()) w.at(63, PadLeft(9, charge));
+        if (!isBlankCell(charge) && !charge.empty()) w.at(63, PadLeft(9, charge), kRight);
     }
     w.endLine();
-    w.at(1, kRule);
+    w.at(1, kRule, FieldAlign::Rule);
     w.endLine();
     return w.take();
 }

@@ -15,10 +15,17 @@ enum class PrintFont {
     Body    // regular, 12 points
 };
 
+// How a field stands in its characters: a padded field is right-aligned,
+// its last character at the field's last column (so amounts line up on the
+// decimal point in a proportional font); a rule is drawn across all its
+// columns.
+enum class FieldAlign { Left, Right, Rule };
+
 // One text printed at a character column of the line's font, counted from 1.
 struct PrintField {
     int column;
     std::string text;
+    FieldAlign align = FieldAlign::Left;
     friend bool operator==(const PrintField&, const PrintField&) = default;
 };
 

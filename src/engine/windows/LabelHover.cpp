@@ -1,8 +1,11 @@
 #include "engine/windows/LabelHover.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
+
+#include "platform/widgets/ClickableLabel.h"
 
 namespace tw {
 
@@ -67,6 +70,17 @@ void SetLabelsBlack(QWidget& form) {
 
 void SetLabelsWhite(QWidget& form) {
     forEachLabel(form, [](QLabel& label) { setColor(label, Qt::white); });
+}
+
+void ResetWhenLeft(ClickableLabel& label, QWidget& form, int /*style*/,
+                   std::function<void()> then) {
+    QPointer<QWidget> window(&form);
+    QObject::connect(&label, &ClickableLabel::left, &form, [&label, window, then] {
+        if (window.isNull()) return;
+        if (isCommandLabel(label)) setColor(label, Qt::black);
+        SetWindowArrowCursor(*window);
+        if (then) then();
+    });
 }
 
 QColor LabelColor(const QLabel& label) {

@@ -6,11 +6,14 @@
 
 #include <QColor>
 #include <QCursor>
+#include <functional>
 
 class QLabel;
 class QWidget;
 
 namespace tw {
+
+class ClickableLabel;
 
 // Style codes the windows pass: 51 ("3") draws the hovered label white,
 // any other value blue (the small dialogs pass 52, "4").
@@ -33,6 +36,13 @@ void HighlightLabelBlue(QLabel& label, QWidget& form);
 void SetLabelsBlack(QWidget& form);
 // Every label turns white.
 void SetLabelsWhite(QWidget& form);
+
+// A label button lit by the pointer goes back to its colour, and the
+// pointer to the arrow, when the pointer leaves it whichever way (onto
+// another control, out of the window), not only when it next crosses the
+// window's background. Then the window's own step, if any.
+void ResetWhenLeft(ClickableLabel& label, QWidget& form, int style,
+                   std::function<void()> then = {});
 
 // The text colour a label shows.
 QColor LabelColor(const QLabel& label);

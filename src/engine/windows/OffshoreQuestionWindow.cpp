@@ -75,7 +75,9 @@ ClickableLabel* OffshoreQuestionWindow::addDoneLabel(const QString& name) {
     done->setText("Done");
     connect(done, &ClickableLabel::hovered, this,
             [this, done] { HighlightLabel(*done, *this, kHoverBlue); });
+    ResetWhenLeft(*done, *this, kHoverBlue);
     m_body->addWidget(done, 0, Qt::AlignRight);
+    RunOnEnter(*this, *done);
     return done;
 }
 

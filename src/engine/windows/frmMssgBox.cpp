@@ -1,8 +1,10 @@
 #include "engine/windows/frmMssgBox.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 #include "engine/AppState.h"
 #include "engine/MessageLayout.h"
@@ -17,6 +19,10 @@ namespace tw {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+const QColor kBodyColour(255, 253, 240);
+const QColor kBandColour(50, 70, 132);
+constexpr int kBandTwips = 720;
+constexpr int kBorder = 2;
 int px(int twips) {
     return twips / kTwipsPerPixel;
 }
@@ -31,17 +37,28 @@ QFont verdanaBold(double points) {
 }  // namespace
 
 frmMssgBox::frmMssgBox(AppState& state, const std::string& text, int style,
-                       const std::string& title, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state) {
+                       const std::string& title, QWidget* parent, MessageEscape escape)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_state(state), m_escape(escape) {
     setObjectName("frmMssgBox");
     setModal(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     SetWindowFingerCursor(*this, LoadFingerCursor(QString::fromStdString(state.paths.appDir)));
+    // A light body framed in the colour of the title's band, so the window
+    // stands out from the main window's blue and grey; the white title sits
+    // on the dark band.
     QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(152, 157, 175));
+    background.setColor(QPalette::Window, kBodyColour);
     setPalette(background);
     setAutoFillBackground(true);
+    auto* band = new QFrame(this);
+    band->setObjectName("fraTitleBand");
+    band->setAutoFillBackground(true);
+    QPalette bandColour = band->palette();
+    bandColour.setColor(QPalette::Window, kBandColour);
+    band->setPalette(bandColour);
+    band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_band = band;
 
     m_title = new QLabel(QString::fromStdString(title), this);
     m_title->setObjectName("xlblTitle");
@@ -68,6 +85,7 @@ frmMssgBox::frmMssgBox(AppState& state, const std::string& text, int style,
         button->resize(px(945), px(315));
         connect(button, &ClickableLabel::hovered, this,
                 [this, button] { HighlightLabel(*button, *this, kHoverBlue); });
+        ResetWhenLeft(*button, *this, kHoverBlue);
     }
     connect(m_ok, &ClickableLabel::clicked, this, &frmMssgBox::lblOK_Click);
     connect(m_no, &ClickableLabel::clicked, this, &frmMssgBox::lblNo_Click);
@@ -91,6 +109,20 @@ frmMssgBox::frmMssgBox(AppState& state, const std::string& text, int style,
     m_no->move(px(layout.noLeft), buttonTop);
     m_no->setVisible(layout.noVisible);
     setFixedSize(px(layout.windowWidth), px(height));
+    m_band->setGeometry(0, 0, width(), px(kBandTwips));
+    m_band->lower();
+}
+
+void frmMssgBox::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBandColour);
+    const QRect all = rect();
+    painter.drawRect(0, 0, all.width(), kBorder);
+    painter.drawRect(0, all.height() - kBorder, all.width(), kBorder);
+    painter.drawRect(0, 0, kBorder, all.height());
+    painter.drawRect(all.width() - kBorder, 0, kBorder, all.height());
 }
 
 void frmMssgBox::answer(int value) {
@@ -109,6 +141,11 @@ void frmMssgBox::lblNo_Click() {
 
 void frmMssgBox::keyPressEvent(QKeyEvent* event) {
     char typed = 0;
+    if (event->key() == Qt::Key_Escape && m_escape == MessageEscape::AnswersNo &&
+        m_no->isVisibleTo(this)) {
+        answer(kAnswerNo);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         typed = '\r';
     } else if (event->text().size() == 1 && event->text()[0].unicode() < 128) {
@@ -117,7 +154,7 @@ void frmMssgBox::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> value = MessageKeyAnswer(m_state.message, typed)) {
         answer(*value);
     }
-    event->accept();  // every other key does nothing, Esc included
+    event->accept();  // every other key does nothing
 }
 
 void frmMssgBox::mouseMoveEvent(QMouseEvent* event) {
@@ -131,8 +168,8 @@ void frmMssgBox::closeEvent(QCloseEvent* event) {
 }
 
 int ShowMessage(AppState& state, DialogSeam& dialogs, QWidget* mainWindow, const std::string& text,
-                int style, const std::string& title) {
-    frmMssgBox box(state, text, style, title);
+                int style, const std::string& title, MessageEscape escape) {
+    frmMssgBox box(state, text, style, title, nullptr, escape);
     dialogs.beep();
     if (mainWindow != nullptr && mainWindow->isMinimized()) mainWindow->showNormal();
     state.message.Showing = true;

@@ -1,8 +1,9 @@
 #pragma once
 // A label that acts as a command button: it reports clicks, double clicks,
 // button presses with their modifiers and pointer moves over it, and never
-// takes the keyboard focus, so clicking it leaves the entry boxes' focus
-// checks alone.
+// takes the focus from a mouse click, so clicking it leaves the entry
+// boxes' focus checks alone. A window may let Tab reach it (tab-only
+// focus); focused, it shows a frame and Enter or Space runs it.
 
 #include <QLabel>
 
@@ -13,11 +14,16 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
+    // Runs the command as a click does.
+    void click();
+
 signals:
     void clicked();
     void doubleClicked();
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void hovered();
+    // The pointer left the label.
+    void left();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -25,6 +31,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// Enter (Return or the keypad's Enter) anywhere in the window runs the
+// command, unless the control holding the focus uses the key itself.
+void RunOnEnter(QWidget& window, ClickableLabel& command);
 
 }  // namespace tw

@@ -201,19 +201,10 @@ void Form3::Form_Unload() {
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {
+    if (altKeyEvent(watched, *event)) return true;
     if (event->type() == QEvent::KeyPress && QApplication::activeWindow() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // The Alt key on its own rates the shipment; with Shift or Ctrl held
-        // it starts another combination, and a held key does not repeat it.
-        // While a modal window is open (the quote window, a message, any
-        // dialog) the key belongs to it, even where the platform has not
-        // made it the active window.
         const bool modalOpen = QApplication::activeModalWidget() != nullptr;
-        if (key->key() == Qt::Key_Alt && !key->isAutoRepeat() && !modalOpen &&
-            !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier))) {
-            if (m_startedUp) lblRate_Click();
-            return true;
-        }
         if (key->key() == Qt::Key_F1 && !modalOpen) {
             showHelp();
             return true;

@@ -14,6 +14,7 @@
 #include "engine/EntryView.h"
 #include "engine/windows/OffshorePrompts.h"
 #include "engine/windows/WindowPrompter.h"
+#include "platform/widgets/LoneAltKey.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/RateChecks.h"
 
@@ -125,6 +126,8 @@ private:
     int lineOf(QObject* watched, const std::array<QWidget*, kEntryLines>& boxes) const;
 
     // Rate command.
+    // The Alt key: a lone press rates; true when the event was the Alt key's.
+    bool altKeyEvent(QObject* watched, const QEvent& event);
     void lstAccessorials_Click();
     // The pick rules over the list as it stands.
     void applyPickRules();
@@ -173,6 +176,7 @@ private:
     bool m_suppressAccessorialClick = false;  // SuppressAccessorialClick
     std::string m_hoveredLabel = "nothing";
     QTimer* m_timer1;
+    LoneAltKey m_altKey;
     std::array<QLineEdit*, kEntryLines> m_weight{};
     std::array<QComboBox*, kEntryLines> m_class{};
     std::array<QLineEdit*, kEntryLines> m_density{};

@@ -176,6 +176,8 @@ bool Form3::entryKeyPress(QObject* watched, QKeyEvent* event) {
     if (watched == m_ui->lstCities) return cityListKeyPress(event);
     if (watched == m_ui->txtOceanDensity) {
         if (enter) return true;
+        // Tab leaves the box; it is no typed character.
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
         if (text.isEmpty()) return false;
         const QChar c = text[0];
         return !(c.isDigit() || c == QChar(8) || c == '.');

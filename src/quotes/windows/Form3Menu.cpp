@@ -10,6 +10,7 @@
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
 #include "engine/windows/LabelHover.h"
+#include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
 #include "pricing/windows/ProfileWindows.h"
@@ -32,6 +33,16 @@ template <typename Window>
 void openModal(AppState& state, DialogSeam& dialogs, QWidget* parent) {
     Window window(state, dialogs, parent);
     dialogs.exec(window);
+}
+
+// The height, at least the one asked, at which the list shows whole rows
+// and no row cut off at its foot.
+int wholeRowsHeight(const QListWidget& list, int atLeast) {
+    const int frame = 2 * list.frameWidth();
+    const int row = list.count() > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height();
+    if (row <= 0) return atLeast;
+    const int rows = (atLeast - frame + row - 1) / row;
+    return rows * row + frame;
 }
 
 }  // namespace
@@ -112,6 +123,11 @@ void Form3::connectMenuLabels() {
         connect(h.label, &ClickableLabel::hovered, this, [this, h] {
             hoverLabel(h.label, h.ignoredWhileBusy, h.nameTest, h.hidesHelpDesk, h.group);
         });
+        // Left for another control or out of the window: unlit, and lit
+        // again when the pointer comes back; the menu groups stay as they are.
+        ResetWhenLeft(*h.label, *this, kHoverWhite, [this, h] {
+            if (m_hoveredLabel == h.label->objectName().toStdString()) m_hoveredLabel = "nothing";
+        });
     }
     connect(m_ui->lblCustomize, &ClickableLabel::clicked, this, [this] {
         runGuarded([this] {
@@ -189,8 +205,9 @@ void Form3::connectMenuLabels() {
 
 void Form3::lblExit_Click() {
     if (m_state.mainWindow.LookupBusy) return;
-    if (message("Are you sure you want to exit Tollwise2008?", kStyleYesNo, "Exit Tollwise") ==
-        kAnswerYes) {
+    // Esc answers the question No: the clerk stays in the program.
+    if (ShowMessage(m_state, m_dialogs, this, "Are you sure you want to exit Tollwise2008?",
+                    kStyleYesNo, "Exit Tollwise", MessageEscape::AnswersNo) == kAnswerYes) {
         m_state.mainWindow.ChildWindowOpen = true;
         close();
     } else {
@@ -239,7 +256,7 @@ void Form3::Timer1_Timer() {
     list->show();
     list->raise();
     list->setGeometry(list->x(), 4200 / kTwipsPerPixel, 3165 / kTwipsPerPixel,
-                      1140 / kTwipsPerPixel);
+                      wholeRowsHeight(*list, 1140 / kTwipsPerPixel));
     if (list->y() < 4400 / kTwipsPerPixel) m_timer1->stop();
 }
 

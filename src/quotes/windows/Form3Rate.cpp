@@ -2,6 +2,7 @@
 // first refusal; then the shipment goes to rating. Also the main window's
 // accessorial list, whose picks the command saves.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -12,6 +13,7 @@
 #include "engine/ServiceAreas.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
+#include "platform/widgets/LoneAltKey.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/RateCommand.h"
 #include "quotes/RateShipment.h"
@@ -21,6 +23,22 @@
 #include "ui_Form3.h"
 
 namespace tw {
+
+// The Alt key on its own rates the shipment when it is released; an Alt
+// combination (Alt+F4, Alt+Tab, or Alt after Shift or Ctrl) never does. While
+// a modal window is open (the quote window, a message, any dialog) the key
+// belongs to it, even where the platform leaves this window active under it.
+bool Form3::altKeyEvent(QObject* watched, const QEvent& event) {
+    const bool ours = watched == this ||
+                      (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)));
+    if (!ours) return false;
+    const bool keyEvent = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+    if (keyEvent && QApplication::activeWindow() != this) return false;
+    const bool lone = m_altKey.take(event);
+    if (!LoneAltKey::isAltKey(event)) return false;
+    if (lone && m_startedUp && QApplication::activeModalWidget() == nullptr) lblRate_Click();
+    return true;
+}
 
 // Lists the services with the standing picks checked. Checking a standing
 // pick is a pick like the user's: the pick rules run at once over the

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/widgets/DialogSeam.h"
@@ -30,6 +32,20 @@ QFont printFont(PrintFont kind, bool underline) {
     return font;
 }
 
+// The rule's characters stretched to span all its columns, so it reaches
+// the right-hand edge of the charges however narrow a hyphen is.
+void drawRule(QPainter& painter, const QString& text, double left, double right, double baseline) {
+    const QFont plain = painter.font();
+    const double natural = QFontMetricsF(plain, painter.device()).horizontalAdvance(text);
+    if (natural <= 0) return;
+    QFont stretched = plain;
+    stretched.setStretch(
+        std::clamp(static_cast<int>(std::ceil(100 * (right - left) / natural)), 100, 4000));
+    painter.setFont(stretched);
+    painter.drawText(QPointF(left, baseline), text);
+    painter.setFont(plain);
+}
+
 }  // namespace
 
 void PrintQuote(const QuoteSheet& sheet, DialogSeam& dialogs, QWidget* parent) {
@@ -49,9 +65,27 @@ void PrintQuote(const QuoteSheet& sheet, DialogSeam& dialogs, QWidget* parent) {
         }
         // A column is as wide as the font's average character.
         const double column = metrics.averageCharWidth();
+        const double baseline = top + metrics.ascent();
         for (const PrintField& f : line.fields) {
-            painter.drawText(QPointF((f.column - 1) * column, top + metrics.ascent()),
-                             QString::fromStdString(f.text));
+            const QString text = QString::fromStdString(f.text);
+            const double left = (f.column - 1) * column;
+            const double right = left + text.size() * column;
+            switch (f.align) {
+                case FieldAlign::Left:
+                    painter.drawText(QPointF(left, baseline), text);
+                    break;
+                case FieldAlign::Right: {
+                    // Digits share one width, so amounts ending at one edge
+                    // line up on their decimal points.
+                    const QString shown = text.trimmed();
+                    painter.drawText(QPointF(right - metrics.horizontalAdvance(shown), baseline),
+                                     shown);
+                    break;
+                }
+                case FieldAlign::Rule:
+                    drawRule(painter, text, left, right, baseline);
+                    break;
+            }
         }
         top += metrics.lineSpacing();
     }

@@ -43,6 +43,7 @@ inline ClickableLabel* PlaceCommand(QDialog* form, const char* name, const QStri
     label->adjustSize();
     QObject::connect(label, &ClickableLabel::hovered, form,
                      [label, form] { HighlightLabel(*label, *form, kHoverBlue); });
+    ResetWhenLeft(*label, *form, kHoverBlue);
     return label;
 }
 

@@ -33,6 +33,7 @@ frmCdnRate::frmCdnRate(AppState& state, DialogSeam& dialogs, QWidget* parent)
     setFixedSize(540, 160);
 
     connect(lblDone, &ClickableLabel::clicked, this, &frmCdnRate::lblDone_Click);
+    RunOnEnter(*this, *lblDone);  // Enter is Done; Esc closes without storing
     connect(lblExchFromWeb, &ClickableLabel::clicked, this, &frmCdnRate::lblExchFromWeb_Click);
 }
 

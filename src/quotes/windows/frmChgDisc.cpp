@@ -20,6 +20,7 @@ frmChgDisc::frmChgDisc(AppState& state, QWidget* parent) : QDialog(parent) {
     PlacePicture(this, "Image1", state.paths.appDir, "truck.png", QRect(24, 100, 160, 36));
     setFixedSize(300, 144);
     connect(lblDone, &ClickableLabel::clicked, this, &frmChgDisc::lblDone_Click);
+    RunOnEnter(*this, *lblDone);  // Enter is Done; Esc closes without storing
 }
 
 QString frmChgDisc::typedDiscount() const {

@@ -83,6 +83,7 @@ frmFuelSurcharge::frmFuelSurcharge(AppState& state, DialogSeam& dialogs, QWidget
     }
 
     connect(lblDone, &ClickableLabel::clicked, this, &frmFuelSurcharge::lblDone_Click);
+    RunOnEnter(*this, *lblDone);  // Enter is Done; Esc closes without storing
     connect(lblFSConWeb, &ClickableLabel::clicked, this, &frmFuelSurcharge::lblFSConWeb_Click);
 }
 

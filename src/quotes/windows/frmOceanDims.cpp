@@ -48,14 +48,26 @@ frmOceanDims::frmOceanDims(AppState& state, QLineEdit& oceanVolume, QWidget* par
     setPalette(background);
     setAutoFillBackground(true);
 
+    // The white heading stands on a dark band, where it reads.
+    auto* band = new QFrame(this);
+    band->setObjectName("fraHeaderBand");
+    band->setGeometry(0, 0, width(), 32);
+    band->setAutoFillBackground(true);
+    QPalette bandColour = band->palette();
+    bandColour.setColor(QPalette::Window, QColor(50, 70, 132));
+    band->setPalette(bandColour);
+    band->setAttribute(Qt::WA_TransparentForMouseEvents);
     QLabel* header = addLabel(this, "hdllHeader", "Enter the dimensions of your shipment",
-                              QRect(12, 8, 336, 22));
+                              QRect(12, 5, 336, 22));
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
     QPalette white = header->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     header->setPalette(white);
     auto* line1 = new QFrame(this);
     line1->setObjectName("Line1");
-    line1->setGeometry(12, 32, 336, 2);
+    line1->setGeometry(12, 34, 336, 2);
     line1->setFrameShape(QFrame::HLine);
     QPalette rule = line1->palette();
     rule.setColor(QPalette::WindowText, QColor(50, 70, 132));
@@ -78,12 +90,12 @@ frmOceanDims::frmOceanDims(AppState& state, QLineEdit& oceanVolume, QWidget* par
     m_yes->setObjectName("lblYes");
     m_yes->setText("Done");
     m_yes->setGeometry(280, 215, 60, 24);
-    QFont bold = m_yes->font();
-    bold.setBold(true);
     m_yes->setFont(bold);
     connect(m_yes, &ClickableLabel::clicked, this, &frmOceanDims::lblYes_Click);
+    RunOnEnter(*this, *m_yes);
     connect(m_yes, &ClickableLabel::hovered, this,
             [this] { HighlightLabel(*m_yes, *this, kHoverBlue); });
+    ResetWhenLeft(*m_yes, *this, kHoverBlue);
     m_h->setFocus();
 }
 
@@ -103,8 +115,20 @@ bool frmOceanDims::eventFilter(QObject* watched, QEvent* event) {
             if (box->hasFocus()) box->setSelection(0, box->text().trimmed().size());
         });
     } else if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.isEmpty()) return false;  // Tab, arrows, Delete and the like
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Keys that move the focus or finish the window are no typing: Tab
+        // goes on to the next box, Enter is Done.
+        switch (key->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return false;
+            default:
+                break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty()) return false;  // arrows, Delete and the like
         const QChar c = text[0];
         return !(c.isDigit() || c == QChar(8) || c == '.');
     }

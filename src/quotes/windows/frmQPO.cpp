@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "engine/AppPaths.h"
@@ -112,8 +114,9 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     m_scroll->setObjectName("scrRows");
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setGeometry(px(kGridLeft), px(kFirstRowTop), width() - px(kGridLeft),
-                          QuoteSheet::kLaidOutRows * px(kRowTwips) + 2);
+                          QuoteSheet::kLaidOutRows * px(kRowTwips));
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_grid = new QWidget;
     m_grid->setObjectName("grdRows");
     m_grid->setAutoFillBackground(true);
@@ -138,12 +141,35 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
     connect(m_ui->lstAccessorials, &QListWidget::itemClicked, this, &frmQPO::lstAccessorials_Click);
     connect(m_timer, &QTimer::timeout, this, &frmQPO::Timer1_Timer);
     for (ClickableLabel* label : {m_ui->mlblAccess, m_ui->mlblCDNExch, m_ui->mlblDiscounts,
-                                  m_ui->mlblRates, m_ui->mlblPrint, m_ui->mlblDone})
+                                  m_ui->mlblRates, m_ui->mlblPrint, m_ui->mlblDone}) {
         connect(label, &ClickableLabel::hovered, this, [this, label] { hoverCommand(*label); });
+        ResetWhenLeft(*label, *this, kHoverWhite, [this, label] {
+            if (m_hoveredLabel == label->objectName()) resetHover();
+        });
+    }
     m_ui->txtChgDisc->installEventFilter(this);
     m_ui->Image1->installEventFilter(this);
     m_ui->Image1->setMouseTracking(true);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
+    // The commands are reached by Tab and run by Enter or Space; a click on
+    // one still takes no focus. The read-only boxes are left out of the Tab
+    // chain, and the focus starts on Done, so Enter at once is Done.
+    const std::array<ClickableLabel*, 6> commands = {m_ui->mlblAccess,    m_ui->mlblCDNExch,
+                                                     m_ui->mlblDiscounts, m_ui->mlblRates,
+                                                     m_ui->mlblPrint,     m_ui->mlblDone};
+    for (ClickableLabel* command : commands) command->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 0; i + 1 < commands.size(); ++i) setTabOrder(commands[i], commands[i + 1]);
+    for (QLineEdit* box :
+         {m_ui->txtOriginZip, m_ui->txtDestZip, m_ui->txtEffDate, m_ui->txtChgDisc})
+        box->setFocusPolicy(Qt::ClickFocus);
+    m_ui->mlblDone->setFocus();
+
+    m_designHeight = height();
+    for (QWidget* below : std::initializer_list<QWidget*>{
+             m_ui->qmrqQPO1, m_ui->qmrqQPO2, m_ui->qmrqQPO3, m_ui->lblGuarantee, m_ui->Picture1,
+             m_ui->txtChgDisc, m_ui->mlblDone})
+        m_belowGrid.emplace_back(below, below->y());
 
     for (QLineEdit* box : {m_ui->txtOriginZip, m_ui->txtDestZip, m_ui->txtEffDate})
         setTextColor(*box, toColor(kBlue));
@@ -178,6 +204,34 @@ void frmQPO::ensureRows(int rows) {
     for (std::size_t row = rows; row < m_cells.size(); ++row)
         for (QLabel* label : m_cells[row]) label->hide();
     m_grid->resize(width() - px(kGridLeft) - 16, rows * px(kRowTwips));
+    fitToRows(rows);
+}
+
+void frmQPO::fitToRows(int rows) {
+    const int rowHeight = px(kRowTwips);
+    int extra = std::max(0, rows - QuoteSheet::kLaidOutRows) * rowHeight;
+    // As far as the screen allows; past that the rows scroll.
+    const QScreen* shown = screen();
+    if (shown != nullptr) {
+        const int frame = std::max(0, frameGeometry().height() - height());
+        const int room = shown->availableGeometry().height() - frame - m_designHeight;
+        extra = std::clamp(room, 0, extra);
+    }
+    setFixedSize(width(), m_designHeight + extra);
+    m_scroll->resize(m_scroll->width(), QuoteSheet::kLaidOutRows * rowHeight + extra);
+    for (const auto& [widget, designTop] : m_belowGrid) {
+        if (widget == m_ui->txtChgDisc && widget->parent() != this) continue;  // on its row
+        widget->move(widget->x(), designTop + extra);
+    }
+    m_ui->Image1->resize(m_ui->Image1->width(), height() + 3);
+    if (QWidget* separator = findChild<QFrame*>("Line1")) separator->resize(5, height());
+    // A window already on screen grows downwards; it is moved up rather
+    // than let its foot leave the screen.
+    if (isVisible() && shown != nullptr) {
+        const QRect room = shown->availableGeometry();
+        const int overflow = frameGeometry().bottom() - room.bottom();
+        if (overflow > 0) move(x(), std::max(room.top(), y() - overflow));
+    }
 }
 
 void frmQPO::renderCell(int row, QuoteColumn column) {
@@ -198,7 +252,9 @@ void frmQPO::renderCell(int row, QuoteColumn column) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         int edge = kRightEdges[static_cast<std::size_t>(column)];
         if (row == 0 && column == QuoteColumn::Class) edge = kRowZeroClassEdge;
-        left = px(edge) - label->width();
+        // A text too long for its column (the Canadian-funds line) starts
+        // at the class column rather than run over the tool panel.
+        left = std::max(px(edge) - label->width(), px(kClassLeft));
     }
     label->move(left - px(kGridLeft), top);
     label->setVisible(true);
@@ -216,7 +272,8 @@ void frmQPO::placeDiscountBox() {
         box->setGeometry(title->x() + offset, title->y(), px(500), px(kRowTwips));
     } else {
         box->setParent(this);
-        box->setGeometry(px(4550), px(6360), px(500), px(270));
+        const int extra = height() - m_designHeight;
+        box->setGeometry(px(4550), px(6360) + extra, px(500), px(270));
     }
     box->show();
     box->raise();
@@ -277,6 +334,12 @@ void frmQPO::mlblAccess_Click() {
     if (list->count() == 0) {
         m_listNames = *names;
         for (const std::string& name : m_listNames) list->addItem(QString::fromStdString(name));
+    }
+    // Run from the keyboard: the list takes the focus, so the arrows and
+    // Enter pick from it.
+    if (m_ui->mlblAccess->hasFocus()) {
+        list->setFocus(Qt::TabFocusReason);
+        if (list->currentRow() < 0 && list->count() > 0) list->setCurrentRow(0);
     }
 }
 
@@ -342,12 +405,21 @@ void frmQPO::resetHover() {
     refresh();
 }
 
-void frmQPO::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt) {
-        closeWith(QuoteOutcome::Done);
-        return;
-    }
-    QDialog::keyPressEvent(event);
+// The window sees the keys before its controls, so Alt closes it wherever
+// the focus is; an Alt combination (Alt+Tab) leaves it open.
+bool frmQPO::altKey(const QEvent& event) {
+    const bool lone = m_altKey.take(event);
+    if (!LoneAltKey::isAltKey(event)) return false;
+    if (lone) closeWith(QuoteOutcome::Done);
+    return true;
+}
+
+bool frmQPO::event(QEvent* event) {
+    if (altKey(*event)) return true;
+    const bool handled = QDialog::event(event);
+    // The frame's height is known once the window is on screen.
+    if (event->type() == QEvent::Show) fitToRows(m_sheet.rowCount());
+    return handled;
 }
 
 void frmQPO::mousePressEvent(QMouseEvent* event) {
@@ -361,11 +433,15 @@ void frmQPO::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool frmQPO::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees key presses before its controls, so Alt closes it
-    // wherever the focus is.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
-        closeWith(QuoteOutcome::Done);
-        return true;
+    if (altKey(*event)) return true;
+    // Enter or Space on the unfolded list picks the highlighted service, as
+    // a click on it does.
+    if (watched == m_ui->lstAccessorials && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            lstAccessorials_Click();
+            return true;
+        }
     }
     if (watched == m_ui->txtChgDisc && event->type() == QEvent::MouseButtonPress) {
         txtChgDisc_Click();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/widgets/LoneAltKey.h"
 #include "quotes/QuoteSheet.h"
 #include "quotes/RateShipment.h"
 
@@ -55,7 +56,7 @@ signals:
     void printRequested();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +78,12 @@ private:
     void ensureRows(int rows);
     void renderCell(int row, QuoteColumn column);
     void placeDiscountBox();
+    // Grows the window with the sheet so every row shows, the lines below
+    // the grid moving down with it, as far as the screen allows.
+    void fitToRows(int rows);
+    // The Alt key: a lone press closes the quote as Done. True when the
+    // event was the Alt key's.
+    bool altKey(const QEvent& event);
     void applyListGeometry();
 
     AppState& m_state;
@@ -93,6 +100,11 @@ private:
     int m_listWidthTwips = 0;
     QString m_hoveredLabel = "nothing";
     QuoteOutcome m_outcome = QuoteOutcome::Done;
+    LoneAltKey m_altKey;
+    // The window's height as laid out for eighteen rows, and the controls
+    // under the grid with their tops at that height.
+    int m_designHeight = 0;
+    std::vector<std::pair<QWidget*, int>> m_belowGrid;
 };
 
 }  // namespace tw

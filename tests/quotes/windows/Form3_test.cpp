@@ -481,7 +481,9 @@ private slots:
         f.click("lblApplyAccessorials");
         QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 2000);
         QCOMPARE(list->y(), 4200 / 15);
-        QCOMPARE(list->height(), 1140 / 15);
+        // At least its 1140 twips, rounded up to whole rows.
+        QVERIFY(list->height() >= 1140 / 15);
+        QCOMPARE(list->viewport()->height() % list->sizeHintForRow(0), 0);
         // A click on the window's background folds it away again.
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(700, 60));
         QVERIFY(!list->isVisible());

@@ -54,9 +54,12 @@ bool hasTitle(const Rows& rows, const QString& title) {
 
 // The Alt key alone, as the keyboard sends it: one press with its own
 // modifier set.
+// A lone Alt press: down and up with no other key between.
 void pressAlt(QWidget* w) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 // The harness's JSON for one shipment of the sample tariff.

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ QuoteSheet makeSheet(const std::vector<Row>& rows, const char* discount) {
 }
 
 const char* const kDiscountCaption = "Halvorn Freight          % Discount Saves You";
+const QString kRuleLine = "<rule>";
 
 // A lined quote: one rated line, a deficit row, the discount, the net, the
 // fuel line and the total.
@@ -77,9 +79,36 @@ QStringList pdfLines(const QString& pdf) {
     QStringList lines;
     for (QString line : QString::fromUtf8(run.readAllStandardOutput()).split('\n')) {
         line = line.simplified();
+        // The rule's hyphens are drawn stretched across its columns; how
+        // many of them the reader counts depends on its spacing.
+        if (line.size() >= 40 && line.count('-') == line.size()) line = kRuleLine;
         if (!line.isEmpty()) lines << line;
     }
     return lines;
+}
+
+// The words of a PDF with their right edges (points), as pdftotext -bbox
+// reads them.
+QList<QPair<QString, double>> pdfWordEdges(const QString& pdf) {
+    QProcess run;
+    run.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!run.waitForFinished(30000)) return {};
+    QList<QPair<QString, double>> words;
+    static const QRegularExpression word("<word [^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    for (auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
+         it.hasNext();) {
+        const auto match = it.next();
+        words.append({match.captured(2), match.captured(1).toDouble()});
+    }
+    return words;
+}
+
+// The printed lines as the reader lays them out, blanks kept.
+QStringList pdfLayout(const QString& pdf) {
+    QProcess run;
+    run.start("pdftotext", {"-layout", pdf, "-"});
+    if (!run.waitForFinished(30000)) return {};
+    return QString::fromUtf8(run.readAllStandardOutput()).split('\n');
 }
 
 }  // namespace
@@ -131,7 +160,7 @@ private slots:
     void printedPdfReadsBack_data() {
         QTest::addColumn<int>("shipment");
         QTest::addColumn<QStringList>("expected");
-        const QString rule(105, '-');
+        const QString rule = kRuleLine;
         const QStringList head = {"Halvorn Freight Tollwise 2008",
                                   rule,
                                   "Origin zip code -- 60601 -- CHICAGO, IL",
@@ -169,6 +198,47 @@ private slots:
         tw::PrintQuote(sheet, dialogs, nullptr);
         QCOMPARE(dialogs.printerDialogs, 1);
         QCOMPARE(pdfLines(dialogs.printPdfPath), expected);
+    }
+
+    // In the printer's proportional font the charges still form one
+    // right-aligned column: every amount, and the "Charge" heading, ends at
+    // one edge (so the amounts line up on their decimal points), and the
+    // rules reach that edge and beyond.
+    void chargesLineUpAndTheRulesReachThem() {
+        QuoteSheet sheet = makeSheet(kLined, "55.0");
+        sheet.setText(6, QuoteColumn::Rate, "Charges in CN Funds at exchange rate of 1.2500");
+        sheet.setText(6, QuoteColumn::Charge, "$1,044.55");
+        tw::test::TempDir dir;
+        tw::test::ScriptedDialogs dialogs;
+        dialogs.printPdfPath = QString::fromStdString((dir.path() / "quote.pdf").string());
+        tw::PrintQuote(sheet, dialogs, nullptr);
+
+        const QStringList amounts = {"Charge", "$61.70", "$5.00",  "$36.62",
+                                     "$30.08", "$5.56",  "$35.64", "$1,044.55"};
+        QList<double> edges;
+        double ruleEdge = 0;
+        for (const auto& [text, right] : pdfWordEdges(dialogs.printPdfPath)) {
+            if (amounts.contains(text)) edges << right;
+            if (text.startsWith("-----")) ruleEdge = right;
+        }
+        QCOMPARE(edges.size(), amounts.size());
+        for (double edge : edges)
+            QVERIFY2(std::abs(edge - edges.front()) < 0.01,
+                     qPrintable(QString("%1 against %2").arg(edge).arg(edges.front())));
+        QVERIFY2(ruleEdge >= edges.front(), qPrintable(QString::number(ruleEdge)));
+
+        // Laid out as text: each rule ends at or past every amount's end.
+        int amountEnd = 0, shortestRule = 1000;
+        for (const QString& line : pdfLayout(dialogs.printPdfPath)) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith("-----"))
+                shortestRule = std::min<int>(shortestRule, line.size());
+            else if (trimmed.contains('$'))
+                amountEnd = std::max<int>(amountEnd, line.size());
+        }
+        QVERIFY(amountEnd > 0);
+        QVERIFY2(shortestRule >= amountEnd,
+                 qPrintable(QString("rule to %1, amounts to %2").arg(shortestRule).arg(amountEnd)));
     }
 
     void cancelledDialogPrintsNothingAndSaysNothing() {

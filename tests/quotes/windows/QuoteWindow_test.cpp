@@ -81,8 +81,8 @@ private slots:
         QVERIFY(w.findChild<QLabel*>("mlblRates")->isEnabled());
     }
 
-    // A quote longer than the layout's eighteen rows keeps every row: the
-    // rows past the last scroll into view.
+    // A quote longer than the layout's eighteen rows keeps every row in
+    // sight: the window grows and nothing needs scrolling.
     void rowsPastTheLayoutAreShown() {
         OneLineQuote q;
         q.f.sheet.setText(20, QuoteColumn::Rate, "TOTAL CHARGES");
@@ -92,10 +92,9 @@ private slots:
         QCOMPARE(cell(w, 20, QuoteColumn::Charge), QString("$1,234.56"));
         auto* rows = w.findChild<QScrollArea*>("scrRows");
         QVERIFY(rows);
-        QVERIFY(rows->verticalScrollBar()->maximum() > 0);
-        rows->ensureWidgetVisible(w.cellLabel(20, QuoteColumn::Charge));
+        QCOMPARE(rows->verticalScrollBar()->maximum(), 0);
         const QLabel* last = w.cellLabel(20, QuoteColumn::Charge);
-        const QPoint inView = last->mapTo(rows->viewport(), QPoint(0, 0));
+        const QRect inView(last->mapTo(rows->viewport(), QPoint(0, 0)), last->size());
         QVERIFY(rows->viewport()->rect().contains(inView));
     }
 
@@ -213,7 +212,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (how == "Done") click(w.findChild<QLabel*>("mlblDone"));
         if (how == "Discounts") click(w.findChild<QLabel*>("mlblDiscounts"));
-        if (how == "Alt") QTest::keyPress(&w, Qt::Key_Alt, Qt::AltModifier);
+        if (how == "Alt") QTest::keyClick(&w, Qt::Key_Alt, Qt::AltModifier);  // a lone press
         if (how == "Esc") QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         const auto expected =
