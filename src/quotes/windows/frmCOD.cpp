@@ -44,6 +44,7 @@ frmCOD::frmCOD(const QString& appDir, QWidget* parent) : QDialog(parent) {
     m_done->setText("Done");
     m_done->setGeometry(120, 100, 60, 24);
     connect(m_done, &ClickableLabel::clicked, this, &frmCOD::lblDone_Click);
+    RunOnEnter(*this, *m_done);  // the clerk types the amount and presses Enter
     connect(m_done, &ClickableLabel::hovered, this,
             [this] { HighlightLabel(*m_done, *this, kHoverBlue); });
     m_box->setFocus();

@@ -248,6 +248,18 @@ private slots:
         QCOMPARE(dialog.amount(), amount);
     }
 
+    // The amount is typed and Enter finishes the dialog, as Done does.
+    void codEnterIsDone() {
+        tw::frmCOD dialog(QString(TW_APP_DIR) + "/");
+        dialog.show();
+        QLineEdit& box = dialog.mskCOD();
+        box.setFocus();
+        QTest::keyClicks(&box, "250");
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.amount(), 250.0f);
+    }
+
     void offshoreQuoteHasNoRateTable() {
         QuoteFixture f;
         f.entries.destCityLabel = "HONOLULU, HI";
