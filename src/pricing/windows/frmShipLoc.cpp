@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBrowser>
-#include <QUrl>
 #include <exception>
 
 #include "engine/AppPaths.h"
@@ -19,6 +18,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LocalPage.h"
 #include "pricing/ShippingLocations.h"
 #include "quotes/windows/SmallDialogLook.h"
 
@@ -133,7 +133,8 @@ void frmShipLoc::fillList() {
 }
 
 void frmShipLoc::showPage(const char* page, const char* caption) {
-    brwShipLoc->setSource(QUrl::fromLocalFile(QString::fromStdString(AppPath(m_state)) + page));
+    // A page the folder lacks is named in the viewer, never left blank.
+    ShowLocalPage(*brwShipLoc, QString::fromStdString(AppPath(m_state)) + page);
     if (caption != nullptr) lblWhy->setText(caption);
 }
 
