@@ -29,6 +29,20 @@ void setFlag(AppState& state, const char* column, bool on) {
     accessorials(state).set(column, Value{std::int64_t{on ? 1 : 0}});
 }
 
+// Saves the row being edited with the flag set as asked. A row that already
+// holds that flag is left as it is: writing it again would change nothing,
+// and every write makes the look-ups of the rating that follows start
+// afresh.
+void saveFlag(AppState& state, const char* column, bool on) {
+    TableCursor& acc = accessorials(state);
+    if (acc.integer(column) == (on ? 1 : 0)) {
+        acc.cancelUpdate();
+        return;
+    }
+    setFlag(state, column, on);
+    acc.update();
+}
+
 // The C.O.D. amount is asked again when the first entry (the C.O.D.
 // service) is picked while it is not a standing pick.
 void firstEntryRule(AppState& state, const std::string& firstName, bool firstPicked) {
@@ -98,27 +112,23 @@ std::optional<std::size_t> MainListClick(AppState& state, const std::vector<Pick
     if (entries.empty()) return std::nullopt;
     firstEntryRule(state, entries.front().name, entries.front().checked);
     AccessorialPicks& picks = state.mainPicks;
-    TableCursor& acc = accessorials(state);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const PickEntry& e = entries[i];
         editRow(state, e.name);
         bool* flag = serviceFlag(picks, e.name);
         if (!e.checked) {
-            setFlag(state, "apply", false);
             if (flag) *flag = false;
-            acc.update();
+            saveFlag(state, "apply", false);
             continue;
         }
         if (const auto refusal = mainRefusal(picks, e.name)) {
             *flag = false;
-            setFlag(state, "apply", false);
-            acc.update();
+            saveFlag(state, "apply", false);
             refuse(prompter, *refusal);
             return i;
         }
         if (flag) *flag = true;
-        setFlag(state, "apply", true);
-        acc.update();
+        saveFlag(state, "apply", true);
     }
     return std::nullopt;
 }
@@ -164,8 +174,7 @@ void QuoteDone(AppState& state) {
     acc.setIndex("byname");
     for (acc.moveFirst(); !acc.eof(); acc.moveNext()) {
         acc.edit();
-        setFlag(state, "temp on", false);
-        acc.update();
+        saveFlag(state, "temp on", false);
     }
     state.billOfLading.KeepLines = false;
     state.quotePicks = AccessorialPicks{};
