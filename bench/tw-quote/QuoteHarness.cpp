@@ -282,13 +282,10 @@ private:
 // The main window's list as the request ticks it: every service unticked,
 // then each pick ticked in turn with the pick rules run, a refused pick left
 // unticked; the picks saved as the Rate command saves them.
-void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& picks) {
-    TableCursor& list = *s.db().rsAccessorialList;
+void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& listed,
+               const std::vector<std::string>& picks) {
     std::vector<PickEntry> entries;
-    for (list.moveFirst(); !list.eof(); list.moveNext()) {
-        const std::string name = list.text("Name");
-        if (!startsWith(name, "HCDR")) entries.push_back({name, false});
-    }
+    for (const std::string& name : listed) entries.push_back({name, false});
     for (const std::string& pick : picks) {
         std::size_t i = 0;
         while (i < entries.size() && entries[i].name != pick) ++i;
@@ -350,20 +347,25 @@ std::string sheetJson(const QuoteRequest& r, const QuoteSheet& sheet) {
            "],\"service\":" + JsonText(sheet.serviceText) + "}";
 }
 
-// Settings changed for one request, put back afterwards.
+// Settings changed for one request, put back afterwards. Each change and
+// the settings read again after it take one lock and one commit.
 class SettingsOverride {
 public:
     SettingsOverride(AppState& s, const std::vector<std::pair<std::string, std::string>>& values)
         : m_s(s) {
+        if (values.empty()) return;
+        ReadTransaction oneCommit(*s.db().dbTariff);
         for (const auto& [key, value] : values) {
             m_saved.emplace_back(key, GetConfigValue(s, key, ""));
             SetConfigValue(s, key, value);
         }
-        if (!values.empty()) LoadSettings(s);
+        LoadSettings(s);
+        oneCommit.commit();
     }
     ~SettingsOverride() {
         if (m_saved.empty()) return;
         try {
+            ReadTransaction oneCommit(*m_s.db().dbTariff);
             for (const auto& [key, value] : m_saved) SetConfigValue(m_s, key, value);
             LoadSettings(m_s);
         } catch (...) {
@@ -391,26 +393,53 @@ void startFresh(AppState& s) {
     s.mainWindow = MainWindowState{};
 }
 
+// The services the main window lists: read once, as the window fills its
+// list once when it opens.
+std::vector<std::string> listedServices(AppState& s) {
+    TableCursor& list = *s.db().rsAccessorialList;
+    std::vector<std::string> names;
+    for (list.moveFirst(); !list.eof(); list.moveNext()) {
+        std::string name = list.text("Name");
+        if (!startsWith(name, "HCDR")) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 }  // namespace
 
-std::string QuoteJson(AppState& s, const QuoteRequest& r) {
+QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
+
+std::string QuoteHarness::quote(const QuoteRequest& r) {
+    AppState& s = m_state;
     startFresh(s);
     HarnessWindow w(s, r);
     try {
-        // One lock and at most one commit for the request's reads and writes
-        // (the picks and settings it sets and puts back).
-        ReadTransaction oneLock(*s.db().dbTariff);
+        // As in the window, the rows the request writes (its settings, then
+        // its picks) are each saved in a step of their own, outside the
+        // reading steps: a transaction that has written gives up the
+        // look-ups the database layer remembers, so writing inside one
+        // would leave the rating after it without them. Each reading step
+        // takes the file lock once.
         SettingsOverride settings(s, r.settings);
-        PointEntry points(s, w, w);
-        points.origin(r.origin);
-        points.dest(r.dest);
-        points.weightsReached();
-        for (int i = 0; i < kEntryLines; ++i) {
-            const std::string cls = HarnessWindow::classText(s, r, i);
-            if (!IsFreightClass(s.lists, cls))
-                w.refuse("This is an illegal NMFC Class value.  Please correct");
+        {
+            ReadTransaction pointsLock(*s.db().dbTariff);
+            PointEntry points(s, w, w);
+            points.origin(r.origin);
+            points.dest(r.dest);
+            points.weightsReached();
+            for (int i = 0; i < kEntryLines; ++i) {
+                const std::string cls = HarnessWindow::classText(s, r, i);
+                if (!IsFreightClass(s.lists, cls))
+                    w.refuse("This is an illegal NMFC Class value.  Please correct");
+            }
         }
-        tickPicks(s, w, r.picks);
+        {
+            ReadTransaction oneCommit(*s.db().dbTariff);
+            if (!m_services) m_services = listedServices(s);
+            tickPicks(s, w, *m_services, r.picks);
+            oneCommit.commit();  // picks that could not be saved are no quote
+        }
+        ReadTransaction ratingLock(*s.db().dbTariff);
         EntryTexts weights, densities;
         for (int i = 0; i < kEntryLines; ++i) {
             weights[i] = r.lines[i].weight;
