@@ -96,12 +96,13 @@ void ChargeLines::run(std::uint8_t flag) {
     QuoteState& qs = m_s.quote;
     qs.TotalCharges = m_net;
 
-    // Services in the order of their names (index byname).
-    std::vector<std::string> names;
-    TableCursor& acc = *m_s.db().rsAccessorials;
-    acc.setIndex("byname");
-    for (acc.moveFirst(); !acc.eof(); acc.moveNext()) names.push_back(acc.text("Name"));
-    for (const std::string& name : names) {
+    // Services in the order of their names (index byname), read at once
+    // rather than row by row.
+    m_s.db().rsAccessorials->setIndex("byname");
+    const auto rows = m_s.db().dbTariff->query(
+        "SELECT \"Name\" FROM \"accessorials\" ORDER BY \"Name\", rowid", {});
+    for (const auto& row : rows) {
+        const std::string name = valueText(row[0]);
         const std::uint8_t before = m_r;
         m_r = AccessorialCharge(m_q, name, m_net, m_r, flag, 0);
         if (m_r != before) m_atTotal = false;
