@@ -74,7 +74,7 @@ public:
     }
     void showCityPickList(const std::vector<std::string>& entries) override { pickList = entries; }
     void clearCityPickList() override { pickList.clear(); }
-    std::string classBoxText(int box) const override { return classText(m_state, m_request, box); }
+    std::string classBoxText(int box) const override { return classText(box); }
     void focusPointBox(std::uint8_t) override {}
     void focusFirstWeight() override {}
     void setBusy(bool) override {}
@@ -115,15 +115,23 @@ public:
         if (messages.size() > before) throw Refused{messages[before]};
     }
 
-    static std::string classText(AppState& state, const QuoteRequest& request, int box) {
-        const auto& cls = request.lines[static_cast<std::size_t>(box)].cls;
-        if (cls) return *cls;
-        return GetConfigValue(state, "DC_defclass" + std::to_string(box), "100");
+    // The class box's text: the request's, else the saved default the box
+    // was filled with, read once per request (the request's settings are
+    // in place before the first box is read).
+    const std::string& classText(int box) const {
+        const auto i = static_cast<std::size_t>(box);
+        if (!m_classes[i]) {
+            const auto& cls = m_request.lines[i].cls;
+            m_classes[i] =
+                cls ? *cls : GetConfigValue(m_state, "DC_defclass" + std::to_string(box), "100");
+        }
+        return *m_classes[i];
     }
 
 private:
     AppState& m_state;
     const QuoteRequest& m_request;
+    mutable std::array<std::optional<std::string>, kEntryLines> m_classes;
 };
 
 // The pick list's entry the request names: a text with a comma is the entry
@@ -309,10 +317,10 @@ void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& li
     }
 }
 
-ShipmentEntries entriesOf(AppState& s, const QuoteRequest& r, const HarnessWindow& w) {
+ShipmentEntries entriesOf(const QuoteRequest& r, const HarnessWindow& w) {
     ShipmentEntries e;
     for (int i = 0; i < kEntryLines; ++i) {
-        e.classes[i] = HarnessWindow::classText(s, r, i);
+        e.classes[i] = w.classText(i);
         e.densities[i] = r.lines[i].density;
     }
     e.oceanCube = r.oceanCube;
@@ -428,7 +436,7 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
             points.dest(r.dest);
             points.weightsReached();
             for (int i = 0; i < kEntryLines; ++i) {
-                const std::string cls = HarnessWindow::classText(s, r, i);
+                const std::string& cls = w.classText(i);
                 if (!IsFreightClass(s.lists, cls))
                     w.refuse("This is an illegal NMFC Class value.  Please correct");
             }
@@ -447,7 +455,7 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
         }
         if (auto refusal = PrepareShipment(s, weights, densities, r.oceanCube))
             throw Refused{refusal->text};
-        const ShipmentEntries entries = entriesOf(s, r, w);
+        const ShipmentEntries entries = entriesOf(r, w);
         QuoteSheet sheet;
         RateIntoSheet(s, entries, w, w, sheet);
         if (r.canadianFunds) ShowCanadianFunds(s, sheet, w);
