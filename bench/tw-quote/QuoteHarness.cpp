@@ -304,17 +304,7 @@ void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& li
             if (bool* flag = MainPickFlag(s.mainPicks, e.name)) *flag = e.checked;
         }
     }
-    TableCursor& services = *s.db().rsAccessorials;
-    for (const PickEntry& e : entries) {
-        if (!services.seek("byname", {e.name})) continue;
-        // Only rows that change are written: each write is a commit.
-        const std::int64_t apply = e.checked ? 1 : 0;
-        if (services.integer("apply") == apply && services.integer("temp on") == 0) continue;
-        services.edit();
-        services.set("apply", apply);
-        services.set("temp on", std::int64_t{0});
-        services.update();
-    }
+    SaveMainPicks(s, entries);
 }
 
 ShipmentEntries entriesOf(const QuoteRequest& r, const HarnessWindow& w) {

@@ -1,5 +1,10 @@
 #include "quotes/AccessorialPicks.h"
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <variant>
+
 #include "engine/AppState.h"
 #include "engine/Points.h"
 #include "engine/Prompter.h"
@@ -42,6 +47,70 @@ void saveFlag(AppState& state, const char* column, bool on) {
     setFlag(state, column, on);
     acc.update();
 }
+
+bool sameNameNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The services' "apply" and "temp on" flags as they stand, read in one
+// query; a row is sought (and written) only when a flag is to change. A name
+// stands for the row a seek on the byname index finds: the first by rowid
+// of the rows whose name matches it in any case.
+class StoredFlags {
+public:
+    struct Flags {
+        std::int64_t apply = 0;
+        std::int64_t tempOn = 0;
+    };
+
+    explicit StoredFlags(AppState& state) : m_state(state) {
+        const auto rows = state.db().dbTariff->query(
+            "SELECT \"Name\", \"apply\", \"temp on\" FROM \"accessorials\" ORDER BY \"Name\", rowid",
+            {});
+        for (const auto& row : rows) {
+            if (std::holds_alternative<std::monostate>(row[0])) continue;
+            m_rows.push_back({valueText(row[0]), {valueInteger(row[1]), valueInteger(row[2])}});
+        }
+    }
+
+    // The flags of the name's row, or null when there is none.
+    Flags* find(const std::string& name) {
+        for (auto& [stored, flags] : m_rows) {
+            if (sameNameNoCase(stored, name)) return &flags;
+        }
+        return nullptr;
+    }
+
+    // The flags of the name's row; throws DbError when there is none.
+    Flags& require(const std::string& name) {
+        Flags* flags = find(name);
+        if (!flags)
+            throw DbError(kErrNoCurrentRecord, "accessorials has no row \"" + name + "\"");
+        return *flags;
+    }
+
+    // Sets the name's row's flags, writing the row only when they change.
+    void save(const std::string& name, Flags& flags, Flags wanted) {
+        if (flags.apply == wanted.apply && flags.tempOn == wanted.tempOn) return;
+        editRow(m_state, name);
+        if (flags.apply != wanted.apply) setFlag(m_state, "apply", wanted.apply == 1);
+        if (flags.tempOn != wanted.tempOn) setFlag(m_state, "temp on", wanted.tempOn == 1);
+        accessorials(m_state).update();
+        flags = wanted;
+    }
+
+    // Sets the row's "apply" flag, leaving "temp on" as it stands.
+    void saveApply(const std::string& name, Flags& flags, bool on) {
+        save(name, flags, {on ? 1 : 0, flags.tempOn});
+    }
+
+private:
+    AppState& m_state;
+    std::vector<std::pair<std::string, Flags>> m_rows;
+};
 
 // The C.O.D. amount is asked again when the first entry (the C.O.D.
 // service) is picked while it is not a standing pick.
@@ -110,27 +179,39 @@ bool* MainPickFlag(AccessorialPicks& picks, const std::string& name) {
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter) {
     if (entries.empty()) return std::nullopt;
-    firstEntryRule(state, entries.front().name, entries.front().checked);
+    StoredFlags stored(state);
+    if (entries.front().checked) {
+        const StoredFlags::Flags* first = stored.find(entries.front().name);
+        if (first && first->apply == 0) state.quote.AskCodAmount = true;
+    }
     AccessorialPicks& picks = state.mainPicks;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const PickEntry& e = entries[i];
-        editRow(state, e.name);
+        StoredFlags::Flags& flags = stored.require(e.name);
         bool* flag = serviceFlag(picks, e.name);
         if (!e.checked) {
             if (flag) *flag = false;
-            saveFlag(state, "apply", false);
+            stored.saveApply(e.name, flags, false);
             continue;
         }
         if (const auto refusal = mainRefusal(picks, e.name)) {
             *flag = false;
-            saveFlag(state, "apply", false);
+            stored.saveApply(e.name, flags, false);
             refuse(prompter, *refusal);
             return i;
         }
         if (flag) *flag = true;
-        saveFlag(state, "apply", true);
+        stored.saveApply(e.name, flags, true);
     }
     return std::nullopt;
+}
+
+void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries) {
+    StoredFlags stored(state);
+    for (const PickEntry& e : entries) {
+        if (StoredFlags::Flags* flags = stored.find(e.name))
+            stored.save(e.name, *flags, {e.checked ? 1 : 0, 0});
+    }
 }
 
 std::optional<std::vector<std::string>> QuoteListEntries(AppState& state, Prompter& prompter) {
