@@ -413,14 +413,15 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
     HarnessWindow w(s, r);
     try {
         // As in the window, the rows the request writes (its settings, then
-        // its picks) are each saved in a step of their own, outside the
-        // reading steps: a transaction that has written gives up the
-        // look-ups the database layer remembers, so writing inside one
-        // would leave the rating after it without them. Each reading step
-        // takes the file lock once.
+        // its picks) are saved before the rating, which reads in a
+        // transaction of its own: a transaction that has written gives up
+        // the look-ups the database layer remembers, so writing inside the
+        // rating's would leave the rating without them. Each step takes the
+        // file lock once.
         SettingsOverride settings(s, r.settings);
         {
-            ReadTransaction pointsLock(*s.db().dbTariff);
+            // The points, then the picks (read before they are written).
+            ReadTransaction entryLock(*s.db().dbTariff);
             PointEntry points(s, w, w);
             points.origin(r.origin);
             points.dest(r.dest);
@@ -430,12 +431,9 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
                 if (!IsFreightClass(s.lists, cls))
                     w.refuse("This is an illegal NMFC Class value.  Please correct");
             }
-        }
-        {
-            ReadTransaction oneCommit(*s.db().dbTariff);
             if (!m_services) m_services = listedServices(s);
             tickPicks(s, w, *m_services, r.picks);
-            oneCommit.commit();  // picks that could not be saved are no quote
+            entryLock.commit();  // picks that could not be saved are no quote
         }
         ReadTransaction ratingLock(*s.db().dbTariff);
         EntryTexts weights, densities;
