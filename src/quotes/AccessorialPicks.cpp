@@ -1,7 +1,6 @@
 #include "quotes/AccessorialPicks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <variant>
 
@@ -48,11 +47,12 @@ void saveFlag(AppState& state, const char* column, bool on) {
     acc.update();
 }
 
+// Names compared as the byname index compares them: ASCII letters in any
+// case, every other byte as it is.
 bool sameNameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                               [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // The services' "apply" and "temp on" flags as they stand, read in one
