@@ -92,19 +92,24 @@ void ChargeLines::fuelSurcharge() {
     totalIfAboveNet();
 }
 
-void ChargeLines::run(std::uint8_t flag) {
+void ChargeLines::run(std::uint8_t) {
     QuoteState& qs = m_s.quote;
     qs.TotalCharges = m_net;
 
     // Services in the order of their names (index byname), read at once
-    // rather than row by row.
+    // rather than row by row. Charging one service writes no other's row,
+    // so each is charged as it was read.
     m_s.db().rsAccessorials->setIndex("byname");
     const auto rows = m_s.db().dbTariff->query(
-        "SELECT \"Name\" FROM \"accessorials\" ORDER BY \"Name\", rowid", {});
+        "SELECT \"Name\", \"per cwt\", \"Minimum\", \"maximum\", \"apply\", \"temp on\""
+        " FROM \"accessorials\" ORDER BY \"Name\", rowid",
+        {});
     for (const auto& row : rows) {
         const std::string name = valueText(row[0]);
+        const ServiceRow service{valueNumber(row[1]), valueNumber(row[2]), valueNumber(row[3]),
+                                 valueInteger(row[4]), valueInteger(row[5])};
         const std::uint8_t before = m_r;
-        m_r = AccessorialCharge(m_q, name, m_net, m_r, flag, 0);
+        m_r = ChargeService(m_q, name, service, m_net, m_r);
         if (m_r != before) m_atTotal = false;
     }
     if (qs.TotalCharges > m_net && !qs.GuaranteedApplies) totalLine();
@@ -159,14 +164,22 @@ bool IsIslandDestination(const std::string& postalCode, const std::string& ratin
 
 std::uint8_t AccessorialCharge(QuoteContext& q, const std::string& name, float netCharge,
                                std::uint8_t row, std::uint8_t, std::uint8_t) {
+    TableCursor& acc = *q.state.db().rsAccessorials;
+    if (!acc.seek("byname", {Value{name}})) return row;
+    const ServiceRow service{acc.number("per cwt"), acc.number("Minimum"), acc.number("maximum"),
+                             acc.integer("apply"), acc.integer("temp on")};
+    return ChargeService(q, name, service, netCharge, row);
+}
+
+std::uint8_t ChargeService(QuoteContext& q, const std::string& name, const ServiceRow& service,
+                           float netCharge, std::uint8_t row) {
     AppState& s = q.state;
     QuoteState& qs = s.quote;
     RatingContext& rc = s.rating;
     TableCursor& acc = *s.db().rsAccessorials;
-    if (!acc.seek("byname", {Value{name}})) return row;
-    const float perCwt = static_cast<float>(acc.number("per cwt"));
-    const float minimum = static_cast<float>(acc.number("Minimum"));
-    const float maximum = static_cast<float>(acc.number("maximum"));
+    const float perCwt = static_cast<float>(service.perCwt);
+    const float minimum = static_cast<float>(service.minimum);
+    const float maximum = static_cast<float>(service.maximum);
     const float hundredweight = static_cast<float>(rc.Totals.TotalWeight / 100.0);
     (void)netCharge;
 
@@ -177,7 +190,7 @@ std::uint8_t AccessorialCharge(QuoteContext& q, const std::string& name, float n
         qs.TotalCharges += charge;
     };
 
-    if (acc.integer("apply") == 1 || acc.integer("temp on") == 1) {
+    if (service.apply == 1 || service.tempOn == 1) {
         if (name != "C.O.D.") {
             qs.AccessorialBase = hundredweight;
         } else if (qs.AskCodAmount) {
