@@ -53,8 +53,16 @@ class HarnessWindow : public EntryView,
                       public OffshorePrompter,
                       public CodAmountSource {
 public:
-    HarnessWindow(AppState& state, const QuoteRequest& request)
-        : m_state(state), m_request(request) {}
+    // The class boxes' saved defaults, kept for the run: the window fills
+    // the boxes with them once per new quote.
+    using DefaultClasses = std::array<std::optional<std::string>, kEntryLines>;
+
+    HarnessWindow(AppState& state, const QuoteRequest& request, DefaultClasses& runDefaults)
+        : m_state(state),
+          m_request(request),
+          // A request that changes settings may change the defaults too: it
+          // reads its own.
+          m_defaults(request.settings.empty() ? runDefaults : m_ownDefaults) {}
 
     std::array<std::string, 2> boxes, labels;
     std::vector<std::string> pickList;
@@ -116,22 +124,20 @@ public:
     }
 
     // The class box's text: the request's, else the saved default the box
-    // was filled with, read once per request (the request's settings are
-    // in place before the first box is read).
+    // was filled with (read after the request's settings are in place).
     const std::string& classText(int box) const {
         const auto i = static_cast<std::size_t>(box);
-        if (!m_classes[i]) {
-            const auto& cls = m_request.lines[i].cls;
-            m_classes[i] =
-                cls ? *cls : GetConfigValue(m_state, "DC_defclass" + std::to_string(box), "100");
-        }
-        return *m_classes[i];
+        if (const auto& cls = m_request.lines[i].cls) return *cls;
+        if (!m_defaults[i])
+            m_defaults[i] = GetConfigValue(m_state, "DC_defclass" + std::to_string(box), "100");
+        return *m_defaults[i];
     }
 
 private:
     AppState& m_state;
     const QuoteRequest& m_request;
-    mutable std::array<std::optional<std::string>, kEntryLines> m_classes;
+    DefaultClasses m_ownDefaults;
+    DefaultClasses& m_defaults;
 };
 
 // The pick list's entry the request names: a text with a comma is the entry
@@ -410,7 +416,7 @@ QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
 std::string QuoteHarness::quote(const QuoteRequest& r) {
     AppState& s = m_state;
     startFresh(s);
-    HarnessWindow w(s, r);
+    HarnessWindow w(s, r, m_defaultClasses);
     try {
         // As in the window, the rows the request writes (its settings, then
         // its picks) are saved before the rating, which reads in a

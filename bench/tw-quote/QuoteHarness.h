@@ -51,6 +51,7 @@ public:
 private:
     AppState& m_state;
     std::optional<std::vector<std::string>> m_services;
+    std::array<std::optional<std::string>, 5> m_defaultClasses;
 };
 
 }  // namespace tw
