@@ -66,9 +66,13 @@ public:
         std::int64_t tempOn = 0;
     };
 
-    explicit StoredFlags(AppState& state) : m_state(state) {
+    // With flaggedOnly, only the rows with a flag set are read: a row not
+    // found then either has both flags clear or does not exist.
+    StoredFlags(AppState& state, bool flaggedOnly) : m_state(state) {
         const auto rows = state.db().dbTariff->query(
-            "SELECT \"Name\", \"apply\", \"temp on\" FROM \"accessorials\" ORDER BY \"Name\", rowid",
+            std::string("SELECT \"Name\", \"apply\", \"temp on\" FROM \"accessorials\"") +
+                (flaggedOnly ? " WHERE \"apply\" <> 0 OR \"temp on\" <> 0" : "") +
+                " ORDER BY \"Name\", rowid",
             {});
         for (const auto& row : rows) {
             if (std::holds_alternative<std::monostate>(row[0])) continue;
@@ -179,7 +183,7 @@ bool* MainPickFlag(AccessorialPicks& picks, const std::string& name) {
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter) {
     if (entries.empty()) return std::nullopt;
-    StoredFlags stored(state);
+    StoredFlags stored(state, false);
     if (entries.front().checked) {
         const StoredFlags::Flags* first = stored.find(entries.front().name);
         if (first && first->apply == 0) state.quote.AskCodAmount = true;
@@ -207,10 +211,16 @@ std::optional<std::size_t> MainListClick(AppState& state, const std::vector<Pick
 }
 
 void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries) {
-    StoredFlags stored(state);
+    // Few services stand picked at a time: reading only those keeps the
+    // query short.
+    StoredFlags stored(state, true);
     for (const PickEntry& e : entries) {
-        if (StoredFlags::Flags* flags = stored.find(e.name))
+        if (StoredFlags::Flags* flags = stored.find(e.name)) {
             stored.save(e.name, *flags, {e.checked ? 1 : 0, 0});
+        } else if (e.checked && accessorials(state).seek("byname", {Value{e.name}})) {
+            StoredFlags::Flags clear;
+            stored.save(e.name, clear, {1, 0});
+        }
     }
 }
 
