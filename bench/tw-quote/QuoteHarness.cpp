@@ -53,8 +53,16 @@ class HarnessWindow : public EntryView,
                       public OffshorePrompter,
                       public CodAmountSource {
 public:
-    HarnessWindow(AppState& state, const QuoteRequest& request)
-        : m_state(state), m_request(request) {}
+    // The class boxes' saved defaults, kept for the run: the window fills
+    // the boxes with them once per new quote.
+    using DefaultClasses = std::array<std::optional<std::string>, kEntryLines>;
+
+    HarnessWindow(AppState& state, const QuoteRequest& request, DefaultClasses& runDefaults)
+        : m_state(state),
+          m_request(request),
+          // A request that changes settings may change the defaults too: it
+          // reads its own.
+          m_defaults(request.settings.empty() ? runDefaults : m_ownDefaults) {}
 
     std::array<std::string, 2> boxes, labels;
     std::vector<std::string> pickList;
@@ -74,7 +82,7 @@ public:
     }
     void showCityPickList(const std::vector<std::string>& entries) override { pickList = entries; }
     void clearCityPickList() override { pickList.clear(); }
-    std::string classBoxText(int box) const override { return classText(m_state, m_request, box); }
+    std::string classBoxText(int box) const override { return classText(box); }
     void focusPointBox(std::uint8_t) override {}
     void focusFirstWeight() override {}
     void setBusy(bool) override {}
@@ -115,15 +123,21 @@ public:
         if (messages.size() > before) throw Refused{messages[before]};
     }
 
-    static std::string classText(AppState& state, const QuoteRequest& request, int box) {
-        const auto& cls = request.lines[static_cast<std::size_t>(box)].cls;
-        if (cls) return *cls;
-        return GetConfigValue(state, "DC_defclass" + std::to_string(box), "100");
+    // The class box's text: the request's, else the saved default the box
+    // was filled with (read after the request's settings are in place).
+    const std::string& classText(int box) const {
+        const auto i = static_cast<std::size_t>(box);
+        if (const auto& cls = m_request.lines[i].cls) return *cls;
+        if (!m_defaults[i])
+            m_defaults[i] = GetConfigValue(m_state, "DC_defclass" + std::to_string(box), "100");
+        return *m_defaults[i];
     }
 
 private:
     AppState& m_state;
     const QuoteRequest& m_request;
+    DefaultClasses m_ownDefaults;
+    DefaultClasses& m_defaults;
 };
 
 // The pick list's entry the request names: a text with a comma is the entry
@@ -282,13 +296,10 @@ private:
 // The main window's list as the request ticks it: every service unticked,
 // then each pick ticked in turn with the pick rules run, a refused pick left
 // unticked; the picks saved as the Rate command saves them.
-void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& picks) {
-    TableCursor& list = *s.db().rsAccessorialList;
+void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& listed,
+               const std::vector<std::string>& picks) {
     std::vector<PickEntry> entries;
-    for (list.moveFirst(); !list.eof(); list.moveNext()) {
-        const std::string name = list.text("Name");
-        if (!startsWith(name, "HCDR")) entries.push_back({name, false});
-    }
+    for (const std::string& name : listed) entries.push_back({name, false});
     for (const std::string& pick : picks) {
         std::size_t i = 0;
         while (i < entries.size() && entries[i].name != pick) ++i;
@@ -299,23 +310,13 @@ void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& pi
             if (bool* flag = MainPickFlag(s.mainPicks, e.name)) *flag = e.checked;
         }
     }
-    TableCursor& services = *s.db().rsAccessorials;
-    for (const PickEntry& e : entries) {
-        if (!services.seek("byname", {e.name})) continue;
-        // Only rows that change are written: each write is a commit.
-        const std::int64_t apply = e.checked ? 1 : 0;
-        if (services.integer("apply") == apply && services.integer("temp on") == 0) continue;
-        services.edit();
-        services.set("apply", apply);
-        services.set("temp on", std::int64_t{0});
-        services.update();
-    }
+    SaveMainPicks(s, entries);
 }
 
-ShipmentEntries entriesOf(AppState& s, const QuoteRequest& r, const HarnessWindow& w) {
+ShipmentEntries entriesOf(const QuoteRequest& r, const HarnessWindow& w) {
     ShipmentEntries e;
     for (int i = 0; i < kEntryLines; ++i) {
-        e.classes[i] = HarnessWindow::classText(s, r, i);
+        e.classes[i] = w.classText(i);
         e.densities[i] = r.lines[i].density;
     }
     e.oceanCube = r.oceanCube;
@@ -350,20 +351,25 @@ std::string sheetJson(const QuoteRequest& r, const QuoteSheet& sheet) {
            "],\"service\":" + JsonText(sheet.serviceText) + "}";
 }
 
-// Settings changed for one request, put back afterwards.
+// Settings changed for one request, put back afterwards. Each change and
+// the settings read again after it take one lock and one commit.
 class SettingsOverride {
 public:
     SettingsOverride(AppState& s, const std::vector<std::pair<std::string, std::string>>& values)
         : m_s(s) {
+        if (values.empty()) return;
+        ReadTransaction oneCommit(*s.db().dbTariff);
         for (const auto& [key, value] : values) {
             m_saved.emplace_back(key, GetConfigValue(s, key, ""));
             SetConfigValue(s, key, value);
         }
-        if (!values.empty()) LoadSettings(s);
+        LoadSettings(s);
+        oneCommit.commit();
     }
     ~SettingsOverride() {
         if (m_saved.empty()) return;
         try {
+            ReadTransaction oneCommit(*m_s.db().dbTariff);
             for (const auto& [key, value] : m_saved) SetConfigValue(m_s, key, value);
             LoadSettings(m_s);
         } catch (...) {
@@ -391,26 +397,51 @@ void startFresh(AppState& s) {
     s.mainWindow = MainWindowState{};
 }
 
+// The services the main window lists: read once, as the window fills its
+// list once when it opens.
+std::vector<std::string> listedServices(AppState& s) {
+    TableCursor& list = *s.db().rsAccessorialList;
+    std::vector<std::string> names;
+    for (list.moveFirst(); !list.eof(); list.moveNext()) {
+        std::string name = list.text("Name");
+        if (!startsWith(name, "HCDR")) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 }  // namespace
 
-std::string QuoteJson(AppState& s, const QuoteRequest& r) {
+QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
+
+std::string QuoteHarness::quote(const QuoteRequest& r) {
+    AppState& s = m_state;
     startFresh(s);
-    HarnessWindow w(s, r);
+    HarnessWindow w(s, r, m_defaultClasses);
     try {
-        // One lock and at most one commit for the request's reads and writes
-        // (the picks and settings it sets and puts back).
-        ReadTransaction oneLock(*s.db().dbTariff);
+        // As in the window, the rows the request writes (its settings, then
+        // its picks) are saved before the rating, which reads in a
+        // transaction of its own: a transaction that has written gives up
+        // the look-ups the database layer remembers, so writing inside the
+        // rating's would leave the rating without them. Each step takes the
+        // file lock once.
         SettingsOverride settings(s, r.settings);
-        PointEntry points(s, w, w);
-        points.origin(r.origin);
-        points.dest(r.dest);
-        points.weightsReached();
-        for (int i = 0; i < kEntryLines; ++i) {
-            const std::string cls = HarnessWindow::classText(s, r, i);
-            if (!IsFreightClass(s.lists, cls))
-                w.refuse("This is an illegal NMFC Class value.  Please correct");
+        {
+            // The points, then the picks (read before they are written).
+            ReadTransaction entryLock(*s.db().dbTariff);
+            PointEntry points(s, w, w);
+            points.origin(r.origin);
+            points.dest(r.dest);
+            points.weightsReached();
+            for (int i = 0; i < kEntryLines; ++i) {
+                const std::string& cls = w.classText(i);
+                if (!IsFreightClass(s.lists, cls))
+                    w.refuse("This is an illegal NMFC Class value.  Please correct");
+            }
+            if (!m_services) m_services = listedServices(s);
+            tickPicks(s, w, *m_services, r.picks);
+            entryLock.commit();  // picks that could not be saved are no quote
         }
-        tickPicks(s, w, r.picks);
+        ReadTransaction ratingLock(*s.db().dbTariff);
         EntryTexts weights, densities;
         for (int i = 0; i < kEntryLines; ++i) {
             weights[i] = r.lines[i].weight;
@@ -418,7 +449,7 @@ std::string QuoteJson(AppState& s, const QuoteRequest& r) {
         }
         if (auto refusal = PrepareShipment(s, weights, densities, r.oceanCube))
             throw Refused{refusal->text};
-        const ShipmentEntries entries = entriesOf(s, r, w);
+        const ShipmentEntries entries = entriesOf(r, w);
         QuoteSheet sheet;
         RateIntoSheet(s, entries, w, w, sheet);
         if (r.canadianFunds) ShowCanadianFunds(s, sheet, w);

@@ -35,11 +35,23 @@ struct QuoteRequest {
     std::string puertoRicoPort;  // "Jacksonville" picks Jacksonville, else Elizabeth
 };
 
-// The quote as one line of JSON: every cell's text up to the last row
-// holding text, the discount box, the offer lines, the service standard; or
-// the message that refused the shipment. The state is put back as it was
-// before the request (settings, picks, points), so requests do not leak
-// into each other.
-std::string QuoteJson(AppState& state, const QuoteRequest& request);
+// Builds the quotes of one run on one state, as one main window would: the
+// services it lists are read once.
+class QuoteHarness {
+public:
+    explicit QuoteHarness(AppState& state);
+
+    // The quote as one line of JSON: every cell's text up to the last row
+    // holding text, the discount box, the offer lines, the service standard;
+    // or the message that refused the shipment. The state is put back as it
+    // was before the request (settings, picks, points), so requests do not
+    // leak into each other.
+    std::string quote(const QuoteRequest& request);
+
+private:
+    AppState& m_state;
+    std::optional<std::vector<std::string>> m_services;
+    std::array<std::optional<std::string>, 5> m_defaultClasses;
+};
 
 }  // namespace tw

@@ -107,10 +107,11 @@ int main(int argc, char** argv) {
         // so the figure is the quote's work, not the disk's.
         tariff.state().db().dbTariff->raw().exec("PRAGMA journal_mode = MEMORY");
         tariff.state().db().dbTariff->raw().exec("PRAGMA synchronous = OFF");
+        tw::QuoteHarness harness(tariff.state());
         const auto started = std::chrono::steady_clock::now();
         for (long pass = 0; pass < repeat; ++pass) {
             for (const tw::QuoteRequest& r : requests) {
-                const std::string line = tw::QuoteJson(tariff.state(), r);
+                const std::string line = harness.quote(r);
                 if (pass == 0) std::cout << line << "\n";
             }
         }

@@ -22,7 +22,23 @@ constexpr std::array<const char*, 12> kProvinces = {"PE", "NS", "NB", "QC", "ON"
 using Rows = std::vector<std::vector<Value>>;
 
 // A stored city matches the name whatever blanks pad it and in any case.
-constexpr const char* kCityMatches = "TRIM(city) = TRIM(?) COLLATE NOCASE";
+// Comparing trimmed texts cannot use the city index, so the rows compared
+// are first narrowed on the index (city is a NOCASE column): those starting
+// with the trimmed name followed by nothing or characters below "!" (its
+// trailing blanks), and those starting with a blank. Parameters: the
+// trimmed name, its upper bound, the name as typed.
+constexpr const char* kCityMatches =
+    "(city >= ? AND city < ? OR city >= ' ' AND city < '!') "
+    "AND TRIM(city) = TRIM(?) COLLATE NOCASE";
+
+// The parameters kCityMatches takes for a name. Only spaces are trimmed,
+// as TRIM does.
+std::vector<Value> cityMatchParams(const std::string& city) {
+    const std::size_t first = city.find_first_not_of(' ');
+    const std::string name =
+        first == std::string::npos ? "" : city.substr(first, city.find_last_not_of(' ') + 1 - first);
+    return {name, name + "!", city};
+}
 
 // Distinct (city, second column) pairs of a table for a city name.
 Rows cityPairs(AppState& state, const char* table, const char* column, const std::string& city,
@@ -30,7 +46,7 @@ Rows cityPairs(AppState& state, const char* table, const char* column, const std
     return state.db().dbTariff->query(std::string("SELECT DISTINCT city, ") + column + " FROM \"" +
                                           table + "\" WHERE " + kCityMatches + " ORDER BY " +
                                           orderBy,
-                                      {city});
+                                      cityMatchParams(city));
 }
 
 void addEntries(const Rows& rows, std::vector<std::string>& entries, std::set<std::string>& seen) {
@@ -50,12 +66,17 @@ std::optional<OffshoreCityMatch> offshoreMatch(AppState& state, const std::strin
     return std::nullopt;
 }
 
+std::vector<Value> withState(std::vector<Value> params, const std::string& stateCode) {
+    params.emplace_back(stateCode);
+    return params;
+}
+
 std::optional<std::string> lowestZip(AppState& state, const char* table, const char* stateColumn,
                                      const std::string& city, const std::string& stateCode) {
     const Rows rows = state.db().dbTariff->query(std::string("SELECT zip FROM \"") + table +
                                                      "\" WHERE " + kCityMatches + " AND " +
                                                      stateColumn + " = ? ORDER BY zip LIMIT 1",
-                                                 {city, stateCode});
+                                                 withState(cityMatchParams(city), stateCode));
     if (rows.empty()) return std::nullopt;
     return valueText(rows[0][0]);
 }

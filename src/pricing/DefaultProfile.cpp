@@ -75,9 +75,9 @@ CheckedEntry CheckDefaultDiscount(DefaultDiscountBox box, const std::string& tex
     const BoxRule& rule = ruleOf(box);
     CheckedEntry checked{FormatPct1(text), std::nullopt};
     if (checked.text == kBadPct1) {
-        checked.refusal = EntryRefusal{rule.formatMessage, kFormatTitle};
+        checked.refusal = DiscountRefusal{rule.formatMessage, kFormatTitle};
     } else if (rule.minimum > 0 && LeadingNumber(checked.text) < rule.minimum) {
-        checked.refusal = EntryRefusal{rule.lowMessage, kValueTitle};
+        checked.refusal = DiscountRefusal{rule.lowMessage, kValueTitle};
     }
     return checked;
 }
@@ -86,7 +86,7 @@ CheckedEntry CheckDefaultFloor(const std::string& text) {
     CheckedEntry checked{FormatPct2(text), std::nullopt};
     if (checked.text == kBadPct2) {
         checked.refusal =
-            EntryRefusal{"Floor must be in this format '99.99'.  Please try again", kFormatTitle};
+            DiscountRefusal{"Floor must be in this format '99.99'.  Please try again", kFormatTitle};
     }
     return checked;
 }

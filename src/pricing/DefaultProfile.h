@@ -38,7 +38,7 @@ DefaultProfileTexts LoadDefaultProfile(AppState& state);
 // What one discount box shows of its row as it now stands.
 std::string DefaultDiscountText(AppState& state, DefaultDiscountBox box);
 
-struct EntryRefusal {
+struct DiscountRefusal {
     std::string text;
     std::string title;
 };
@@ -46,7 +46,7 @@ struct EntryRefusal {
 // A box's text checked: the normalised text, or the refusal to show.
 struct CheckedEntry {
     std::string text;  // "XX.X" / "XX.XX" when refused for its form
-    std::optional<EntryRefusal> refusal;
+    std::optional<DiscountRefusal> refusal;
 };
 
 // A discount box: a "tier" box passes as it is; else its text in the form

@@ -1,5 +1,9 @@
 #include "quotes/AccessorialPicks.h"
 
+#include <algorithm>
+#include <utility>
+#include <variant>
+
 #include "engine/AppState.h"
 #include "engine/Points.h"
 #include "engine/Prompter.h"
@@ -28,6 +32,89 @@ void editRow(AppState& state, const std::string& name) {
 void setFlag(AppState& state, const char* column, bool on) {
     accessorials(state).set(column, Value{std::int64_t{on ? 1 : 0}});
 }
+
+// Saves the row being edited with the flag set as asked. A row that already
+// holds that flag is left as it is: writing it again would change nothing,
+// and every write makes the look-ups of the rating that follows start
+// afresh.
+void saveFlag(AppState& state, const char* column, bool on) {
+    TableCursor& acc = accessorials(state);
+    if (acc.integer(column) == (on ? 1 : 0)) {
+        acc.cancelUpdate();
+        return;
+    }
+    setFlag(state, column, on);
+    acc.update();
+}
+
+// Names compared as the byname index compares them: ASCII letters in any
+// case, every other byte as it is.
+bool sameNameNoCase(const std::string& a, const std::string& b) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                               [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+// The services' "apply" and "temp on" flags as they stand, read in one
+// query; a row is sought (and written) only when a flag is to change. A name
+// stands for the row a seek on the byname index finds: the first by rowid
+// of the rows whose name matches it in any case.
+class StoredFlags {
+public:
+    struct Flags {
+        std::int64_t apply = 0;
+        std::int64_t tempOn = 0;
+    };
+
+    // With flaggedOnly, only the rows with a flag set are read: a row not
+    // found then either has both flags clear or does not exist.
+    StoredFlags(AppState& state, bool flaggedOnly) : m_state(state) {
+        const auto rows = state.db().dbTariff->query(
+            std::string("SELECT \"Name\", \"apply\", \"temp on\" FROM \"accessorials\"") +
+                (flaggedOnly ? " WHERE \"apply\" <> 0 OR \"temp on\" <> 0" : "") +
+                " ORDER BY \"Name\", rowid",
+            {});
+        for (const auto& row : rows) {
+            if (std::holds_alternative<std::monostate>(row[0])) continue;
+            m_rows.push_back({valueText(row[0]), {valueInteger(row[1]), valueInteger(row[2])}});
+        }
+    }
+
+    // The flags of the name's row, or null when there is none.
+    Flags* find(const std::string& name) {
+        for (auto& [stored, flags] : m_rows) {
+            if (sameNameNoCase(stored, name)) return &flags;
+        }
+        return nullptr;
+    }
+
+    // The flags of the name's row; throws DbError when there is none.
+    Flags& require(const std::string& name) {
+        Flags* flags = find(name);
+        if (!flags)
+            throw DbError(kErrNoCurrentRecord, "accessorials has no row \"" + name + "\"");
+        return *flags;
+    }
+
+    // Sets the name's row's flags, writing the row only when they change.
+    void save(const std::string& name, Flags& flags, Flags wanted) {
+        if (flags.apply == wanted.apply && flags.tempOn == wanted.tempOn) return;
+        editRow(m_state, name);
+        if (flags.apply != wanted.apply) setFlag(m_state, "apply", wanted.apply == 1);
+        if (flags.tempOn != wanted.tempOn) setFlag(m_state, "temp on", wanted.tempOn == 1);
+        accessorials(m_state).update();
+        flags = wanted;
+    }
+
+    // Sets the row's "apply" flag, leaving "temp on" as it stands.
+    void saveApply(const std::string& name, Flags& flags, bool on) {
+        save(name, flags, {on ? 1 : 0, flags.tempOn});
+    }
+
+private:
+    AppState& m_state;
+    std::vector<std::pair<std::string, Flags>> m_rows;
+};
 
 // The C.O.D. amount is asked again when the first entry (the C.O.D.
 // service) is picked while it is not a standing pick.
@@ -96,31 +183,45 @@ bool* MainPickFlag(AccessorialPicks& picks, const std::string& name) {
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter) {
     if (entries.empty()) return std::nullopt;
-    firstEntryRule(state, entries.front().name, entries.front().checked);
+    StoredFlags stored(state, false);
+    if (entries.front().checked) {
+        const StoredFlags::Flags* first = stored.find(entries.front().name);
+        if (first && first->apply == 0) state.quote.AskCodAmount = true;
+    }
     AccessorialPicks& picks = state.mainPicks;
-    TableCursor& acc = accessorials(state);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const PickEntry& e = entries[i];
-        editRow(state, e.name);
+        StoredFlags::Flags& flags = stored.require(e.name);
         bool* flag = serviceFlag(picks, e.name);
         if (!e.checked) {
-            setFlag(state, "apply", false);
             if (flag) *flag = false;
-            acc.update();
+            stored.saveApply(e.name, flags, false);
             continue;
         }
         if (const auto refusal = mainRefusal(picks, e.name)) {
             *flag = false;
-            setFlag(state, "apply", false);
-            acc.update();
+            stored.saveApply(e.name, flags, false);
             refuse(prompter, *refusal);
             return i;
         }
         if (flag) *flag = true;
-        setFlag(state, "apply", true);
-        acc.update();
+        stored.saveApply(e.name, flags, true);
     }
     return std::nullopt;
+}
+
+void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries) {
+    // Few services stand picked at a time: reading only those keeps the
+    // query short.
+    StoredFlags stored(state, true);
+    for (const PickEntry& e : entries) {
+        if (StoredFlags::Flags* flags = stored.find(e.name)) {
+            stored.save(e.name, *flags, {e.checked ? 1 : 0, 0});
+        } else if (e.checked && accessorials(state).seek("byname", {Value{e.name}})) {
+            StoredFlags::Flags clear;
+            stored.save(e.name, clear, {1, 0});
+        }
+    }
 }
 
 std::optional<std::vector<std::string>> QuoteListEntries(AppState& state, Prompter& prompter) {
@@ -164,8 +265,7 @@ void QuoteDone(AppState& state) {
     acc.setIndex("byname");
     for (acc.moveFirst(); !acc.eof(); acc.moveNext()) {
         acc.edit();
-        setFlag(state, "temp on", false);
-        acc.update();
+        saveFlag(state, "temp on", false);
     }
     state.billOfLading.KeepLines = false;
     state.quotePicks = AccessorialPicks{};

@@ -38,6 +38,12 @@ struct PickEntry {
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter);
 
+// The main window's picks saved for a new quote: each entry's service has
+// its "apply" flag set to the entry's check mark and its "temp on" flag
+// cleared. Only rows that change are written; an entry without a row is
+// passed over.
+void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries);
+
 // The entries the quote window's list offers, in name order. Nothing, after
 // the system message, for an Alaska or Hawaii destination.
 std::optional<std::vector<std::string>> QuoteListEntries(AppState& state, Prompter& prompter);

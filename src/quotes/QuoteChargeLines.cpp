@@ -21,6 +21,8 @@ namespace {
 
 using C = QuoteColumn;
 
+constexpr std::string_view kServices = "accessorials";
+
 constexpr std::array<std::string_view, 38> kIslandZips = {
     "02535", "02539", "02554", "02557", "02564", "02568", "02573", "02575", "02584", "04848",
     "04853", "04863", "11964", "11965", "25552", "27960", "29455", "33921", "33924", "33957",
@@ -93,18 +95,27 @@ void ChargeLines::fuelSurcharge() {
     totalIfAboveNet();
 }
 
-void ChargeLines::run(std::uint8_t flag) {
+void ChargeLines::run(std::uint8_t) {
     QuoteState& qs = m_s.quote;
     qs.TotalCharges = m_net;
 
-    // Services in the order of their names (index byname).
-    std::vector<std::string> names;
-    TableCursor& acc = *m_s.db().rsAccessorials;
-    acc.setIndex("byname");
-    for (acc.moveFirst(); !acc.eof(); acc.moveNext()) names.push_back(acc.text("Name"));
-    for (const std::string& name : names) {
+    // Services in the order of their names (index byname), read at once
+    // rather than row by row. Charging one service writes no other's row,
+    // so each is charged as it was read.
+    m_s.db().rsAccessorials->setIndex("byname");
+    const auto rows = m_s.db().dbTariff->query(
+        "SELECT \"Name\", \"per cwt\", \"Minimum\", \"maximum\", \"apply\", \"temp on\""
+        " FROM \"accessorials\" ORDER BY \"Name\", rowid",
+        {});
+    for (const auto& row : rows) {
+        const std::string name = valueText(row[0]);
+        const ServiceRow service{SingleFieldNumber(row[1], kServices, "per cwt"),
+                                 SingleFieldNumber(row[2], kServices, "Minimum"),
+                                 SingleFieldNumber(row[3], kServices, "maximum"),
+                                 WholeFieldNumber(row[4], kServices, "apply"),
+                                 WholeFieldNumber(row[5], kServices, "temp on")};
         const std::uint8_t before = m_r;
-        m_r = AccessorialCharge(m_q, name, m_net, m_r, flag, 0);
+        m_r = ChargeService(m_q, name, service, m_net, m_r);
         if (m_r != before) m_atTotal = false;
     }
     if (qs.TotalCharges > m_net && !qs.GuaranteedApplies) totalLine();
@@ -159,14 +170,22 @@ bool IsIslandDestination(const std::string& postalCode, const std::string& ratin
 
 std::uint8_t AccessorialCharge(QuoteContext& q, const std::string& name, float netCharge,
                                std::uint8_t row, std::uint8_t, std::uint8_t) {
+    TableCursor& acc = *q.state.db().rsAccessorials;
+    if (!acc.seek("byname", {Value{name}})) return row;
+    const ServiceRow service{acc.single("per cwt"), acc.single("Minimum"), acc.single("maximum"),
+                             acc.integer("apply"), acc.integer("temp on")};
+    return ChargeService(q, name, service, netCharge, row);
+}
+
+std::uint8_t ChargeService(QuoteContext& q, const std::string& name, const ServiceRow& service,
+                           float netCharge, std::uint8_t row) {
     AppState& s = q.state;
     QuoteState& qs = s.quote;
     RatingContext& rc = s.rating;
     TableCursor& acc = *s.db().rsAccessorials;
-    if (!acc.seek("byname", {Value{name}})) return row;
-    const float perCwt = acc.single("per cwt");
-    const float minimum = acc.single("Minimum");
-    const float maximum = acc.single("maximum");
+    const float perCwt = static_cast<float>(service.perCwt);
+    const float minimum = static_cast<float>(service.minimum);
+    const float maximum = static_cast<float>(service.maximum);
     const float hundredweight = static_cast<float>(rc.Totals.TotalWeight / 100.0);
     (void)netCharge;
 
@@ -177,7 +196,7 @@ std::uint8_t AccessorialCharge(QuoteContext& q, const std::string& name, float n
         qs.TotalCharges += charge;
     };
 
-    if (acc.integer("apply") == 1 || acc.integer("temp on") == 1) {
+    if (service.apply == 1 || service.tempOn == 1) {
         if (name != "C.O.D.") {
             qs.AccessorialBase = hundredweight;
         } else if (qs.AskCodAmount) {

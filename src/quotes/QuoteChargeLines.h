@@ -25,6 +25,16 @@ void ShowQuoteSurcharges(QuoteContext& q, float& netCharge, std::uint8_t& row, s
 std::uint8_t AccessorialCharge(QuoteContext& q, const std::string& name, float netCharge,
                                std::uint8_t row, std::uint8_t flag, std::uint8_t start);
 
+// A row of the accessorials table as charged.
+struct ServiceRow {
+    double perCwt = 0, minimum = 0, maximum = 0;
+    std::int64_t apply = 0, tempOn = 0;
+};
+
+// AccessorialCharge on the service's row as already read.
+std::uint8_t ChargeService(QuoteContext& q, const std::string& name, const ServiceRow& service,
+                           float netCharge, std::uint8_t row);
+
 // The destination takes the island delivery fee.
 bool IsIslandDestination(const std::string& postalCode, const std::string& ratingCode);
 

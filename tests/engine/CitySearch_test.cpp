@@ -87,6 +87,55 @@ TEST(FindCityMatches, ListsUsThenCanadianUrbanThenRuralEntriesEachOnce) {
     }
 }
 
+// Names stored with blanks before or after them, in another case, and
+// names that only start like the one searched.
+const std::vector<std::string> kPaddedCityRows = {
+    "INSERT INTO us_cities VALUES ('55501', 'BROKEN', 'MN'), ('74012', ' broken  ', 'OK'),"
+    " ('68822', 'BROKEN BOW', 'NE'), ('55502', 'BROKEN!', 'MN'), ('55503', 'BROKEN' || char(9), 'MN'),"
+    " ('55504', char(9) || 'BROKEN', 'MN'), ('55499', 'BROKE', 'MN')",
+    "INSERT INTO can_rural VALUES ('R0E0B0', '  Brokenhead', 'MB')",
+    "INSERT INTO \"HI_Zones2\" VALUES ('  KAILUA OAHU ', '96734', 3), ('KAILUA OAHUX', '96735', 3)",
+    "INSERT INTO can3 VALUES ('R0E', 'MBR')",
+    "INSERT INTO ziplist VALUES ('555', 55), ('740', 74), ('MBR', 907)",
+};
+
+TEST(FindCityMatches, MatchesStoredNamesWhateverBlanksPadThemAndInAnyCase) {
+    test::TinyTariff tariff;
+    AppState& state = tariff.sql(kPaddedCityRows).start();
+    struct Case {
+        const char* city;
+        std::vector<std::string> entries;
+        const char* offshore;  // "HI city zip" / ""
+    } cases[] = {
+        // ' broken  ' sorts before 'BROKEN' (a blank before a letter); tabs
+        // are no blanks, and longer names are other cities
+        {"broken", {"broken, OK", "BROKEN, MN"}, ""},
+        {"  BROKEN ", {"broken, OK", "BROKEN, MN"}, ""},
+        {"brokenhead", {"Brokenhead, MB"}, ""},
+        {"BROKEN BOW", {"BROKEN BOW, NE"}, ""},
+        {"BROK", {}, ""},
+        // the stored name, blanks and all, is the delivery point's city
+        {"kailua oahu", {}, "HI   KAILUA OAHU  96734"},
+    };
+    for (const Case& c : cases) {
+        const CityMatches m = FindCityMatches(state, c.city, 1);
+        EXPECT_EQ(m.Entries, c.entries) << c.city;
+        const std::string offshore =
+            m.Offshore ? m.Offshore->StateCode + " " + m.Offshore->City + " " + m.Offshore->Zip
+                       : "";
+        EXPECT_EQ(offshore, c.offshore) << c.city;
+    }
+    struct Entry {
+        const char* entry;
+        const char* postalCode;
+    } entries[] = {{"BROKEN, OK", "74012"}, {"broken, MN", "55501"}, {"BROKENHEAD, MB", "R0E0B0"}};
+    for (const Entry& e : entries) {
+        const std::optional<ShipmentPoint> p = ResolveCityEntry(state, e.entry);
+        ASSERT_TRUE(p.has_value()) << e.entry;
+        EXPECT_EQ(p->PostalCode, e.postalCode) << e.entry;
+    }
+}
+
 TEST(ResolveCityEntry, TakesTheLowestZipOfTheEntrysCityInItsStateOrProvince) {
     test::TinyTariff tariff;
     AppState& state = tariff.sql(kCityRows).start();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/db/DbError.h"
 #include "quotes/AccessorialPicks.h"
 #include "support/QuoteFixture.h"
 
@@ -107,6 +108,53 @@ TEST(MainListClick, CheckingTheFirstEntryAsksForTheCodAmountOnlyWhenNewlyPicked)
 std::vector<std::string> quoteList(QuoteFixture& f) {
     return QuoteListEntries(f.state(), f.prompter).value_or(std::vector<std::string>{});
 }
+
+// Rows written on the connection so far.
+std::int64_t rowsWritten(AppState& s) {
+    return valueInteger(s.db().dbTariff->query("SELECT total_changes()", {})[0][0]);
+}
+
+TEST(MainListClick, WritesOnlyTheFlagsThatChangeAndFindsNamesInAnyCase) {
+    QuoteFixture f;
+    AppState& s = f.state();
+    MainListClick(s, mainList({"Liftgate service"}), f.prompter);
+    const std::int64_t before = rowsWritten(s);
+    // the same click again: every flag already stands
+    MainListClick(s, mainList({"Liftgate service"}), f.prompter);
+    EXPECT_EQ(rowsWritten(s), before);
+    // one service more: one row written
+    MainListClick(s, mainList({"Liftgate service", "Single shipment"}), f.prompter);
+    EXPECT_EQ(rowsWritten(s), before + 1);
+    EXPECT_EQ(f.flag("Single shipment", "apply"), 1);
+
+    std::vector<PickEntry> otherCase = mainList({});
+    otherCase[4] = {"LIFTGATE SERVICE", false};
+    MainListClick(s, otherCase, f.prompter);
+    EXPECT_EQ(f.flag("Liftgate service", "apply"), 0);  // the row the index finds
+
+    std::vector<PickEntry> unknown = mainList({});
+    unknown.push_back({"Teleportation", true});
+    EXPECT_THROW(MainListClick(s, unknown, f.prompter), DbError);
+}
+
+TEST(SaveMainPicks, SetsApplyToTheCheckMarkClearsTempOnAndPassesOverUnknownNames) {
+    QuoteFixture f;
+    f.usLane();
+    AppState& s = f.state();
+    f.pick("Sort and segregate");
+    const auto list = quoteList(f);
+    ASSERT_TRUE(QuoteListPick(s, list, 5, f.prompter));  // Residential delivery, this quote
+    std::vector<PickEntry> entries = mainList({"C.O.D."});
+    entries.push_back({"Teleportation", true});
+    SaveMainPicks(s, entries);
+    EXPECT_EQ(f.flag("C.O.D.", "apply"), 1);
+    EXPECT_EQ(f.flag("Sort and segregate", "apply"), 0);
+    EXPECT_EQ(f.flag("Residential delivery", "temp on"), 0);
+    const std::int64_t before = rowsWritten(s);
+    SaveMainPicks(s, entries);  // nothing left to change
+    EXPECT_EQ(rowsWritten(s), before);
+}
+
 
 TEST(QuoteListEntries, OffersNoRegionSurchargeAndNoCarrierServiceOffshore) {
     QuoteFixture f;

@@ -165,7 +165,7 @@ std::string& frmSimpleDiscount::savedText(QLineEdit* box) {
 }
 
 void frmSimpleDiscount::refuse(QLineEdit* box, const std::string& saved,
-                               const EntryRefusal& refusal) {
+                               const DiscountRefusal& refusal) {
     ShowMessage(m_state, m_dialogs, this, refusal.text, kStyleOk, refusal.title);
     box->setText(QString::fromStdString(saved));
     // The box the focus is taken from is not being left by the user: its

@@ -62,7 +62,7 @@ protected:
 private:
     bool checkDiscountBox(DefaultDiscountBox box, std::string& strDiscount);
     bool checkFloorBox();
-    void refuse(QLineEdit* box, const std::string& saved, const EntryRefusal& refusal);
+    void refuse(QLineEdit* box, const std::string& saved, const DiscountRefusal& refusal);
     void openFakEditor(std::uint8_t choice);
     QLineEdit* discountBox(DefaultDiscountBox box) const;
     std::string& savedText(QLineEdit* box);

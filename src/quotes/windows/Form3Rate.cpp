@@ -97,8 +97,12 @@ void Form3::saveAccessorialPicks() {
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);
         if (!services.seek("byname", {item->text().toStdString()})) continue;
+        // A row whose flag already stands is not written again: every write
+        // makes the rating's look-ups start afresh.
+        const std::int64_t apply = item->checkState() == Qt::Checked ? 1 : 0;
+        if (services.integer("apply") == apply) continue;
         services.edit();
-        services.set("apply", std::int64_t{item->checkState() == Qt::Checked ? 1 : 0});
+        services.set("apply", apply);
         services.update();
     }
 }
