@@ -83,14 +83,14 @@ CheckedEntry CheckLocationDiscount(const std::string& text) {
     if (text == kTierText) return {text, std::nullopt};
     const std::string shaped = FormatPct1(text);
     if (shaped == kBadPct1)
-        return {shaped, EntryRefusal{kLocationDiscountRefusal, kLocationDiscountRefusalTitle}};
+        return {shaped, DiscountRefusal{kLocationDiscountRefusal, kLocationDiscountRefusalTitle}};
     return {shaped, std::nullopt};
 }
 
 CheckedEntry CheckLocationFloor(const std::string& text) {
     const std::string shaped = FormatPct2(text);
     if (shaped == kBadPct2)
-        return {shaped, EntryRefusal{kLocationFloorRefusal, kLocationFloorRefusalTitle}};
+        return {shaped, DiscountRefusal{kLocationFloorRefusal, kLocationFloorRefusalTitle}};
     return {shaped, std::nullopt};
 }
 
