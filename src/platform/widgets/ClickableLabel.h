@@ -2,7 +2,9 @@
 // A label that acts as a command button: it reports clicks, double clicks,
 // button presses with their modifiers and pointer moves over it, and never
 // takes the keyboard focus, so clicking it leaves the entry boxes' focus
-// checks alone.
+// checks alone. A disabled label always shows dimmed, whatever colour the
+// hover helpers last gave it, so a command that cannot be used never looks
+// as if it could.
 
 #include <QLabel>
 
@@ -25,6 +27,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace tw
