@@ -37,13 +37,14 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dataDir);
 
     // Printed and exported files go where the user keeps documents.
-    const QString outputDir = setting(
-        "TOLLWISE_OUTPUT_DIR",
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tollwise");
+    const QString outputDir =
+        setting("TOLLWISE_OUTPUT_DIR",
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Tollwise");
 
     tw::AppState state(
         tw::AppPaths{appDir.toStdString(), dataDir.toStdString(), outputDir.toStdString()});
     tw::DialogSeam dialogs;
+    dialogs.setPrintFileFolder(outputDir);
     tw::Form3 mainWindow(state, dialogs);
     mainWindow.show();
     return app.exec();

@@ -1,6 +1,8 @@
 #include "billoflading/BLPrint.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "billoflading/BLConfig.h"
 #include "billoflading/BLPrintFields.h"
@@ -29,11 +31,16 @@ void fillPrintLines(AppState& state, Database& db, const BillRecord& bill) {
     }
 }
 
-void open(DocumentOpener& opener, const std::string& path) {
-    if (!opener.OpenDocument(path)) {
-        throw std::runtime_error("The file " + path +
-                                 " was written, but no viewer could be opened for it.");
-    }
+// The pages written that no viewer could show: reported once the print has
+// written everything it was asked for, so a missing viewer never costs the
+// back page.
+std::string notOpenedMessage(const std::vector<std::string>& paths) {
+    if (paths.size() == 1)
+        return "The file " + paths[0] + " was written, but no viewer could be opened for it.";
+    std::string names;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == paths.size() ? " and " : ", ") + paths[i];
+    return "The files " + names + " were written, but no viewer could be opened for them.";
 }
 
 }  // namespace
@@ -57,14 +64,19 @@ bool PrintBL(AppState& state, const std::string& billNumber, BLPrintSwitches& sw
                             state.billOfLading.PrintLines)) {
             form.setField(field.name, field.value);
         }
+        std::vector<std::string> notOpened;
+        const auto open = [&](const std::string& path) {
+            if (!opener.OpenDocument(path)) notOpened.push_back(path);
+        };
         form.writeFirstPage(folder + kFrontOutput);
-        open(opener, folder + kFrontOutput);
+        open(folder + kFrontOutput);
 
         switches.blnPrintBack = IsYes(GetConfigValue(state, kBLPrintBack, "no"));
         if (switches.blnPrintBack) {
             CopyFirstPage(AppPath(state) + kBackTemplate, folder + kBackOutput);
-            open(opener, folder + kBackOutput);
+            open(folder + kBackOutput);
         }
+        if (!notOpened.empty()) throw std::runtime_error(notOpenedMessage(notOpened));
         return true;
     } catch (const std::exception& e) {
         prompter.ShowMessage(e.what(), kStyleOk, "Error");

@@ -59,22 +59,50 @@ std::string quotedList(const std::vector<std::string>& names, std::size_t count)
     return list;
 }
 
+// The tables whose rows under the key "ALL" are the default profile, which
+// rating reads for every shipment that no shipping location prices.
+bool holdsDefaultProfile(const std::string& table) {
+    return table == "discounts" || table == "faktable";
+}
+
+bool hasDefaultProfileRows(Database& db, const std::string& table) {
+    SQLite::Statement find(db.raw(), "SELECT 1 FROM " + QuoteIdent(table) +
+                                         " WHERE \"zip\" = ? COLLATE NOCASE LIMIT 1");
+    find.bind(1, "ALL");
+    return find.executeStep();
+}
+
+// Empties the target, but for the current edition's default profile when
+// the earlier edition holds none: copying its absence would leave every
+// quote between points that are no shipping location without discounts.
+void emptyTarget(Database& from, Database& to, const std::string& table, const std::string& source,
+                 const std::string& target) {
+    if (holdsDefaultProfile(table) && !hasDefaultProfileRows(from, source)) {
+        SQLite::Statement keep(
+            to.raw(), "DELETE FROM " + QuoteIdent(target) + " WHERE \"zip\" <> ? COLLATE NOCASE");
+        keep.bind(1, "ALL");
+        keep.exec();
+        return;
+    }
+    to.raw().exec("DELETE FROM " + QuoteIdent(target));
+}
+
 // Copies the rows; SQLite exceptions are left to the caller, which names
 // the table.
-void copyRows(Database& from, Database& to, const std::string& source,
+void copyRows(Database& from, Database& to, const std::string& table, const std::string& source,
               const std::string& target) {
     const std::vector<std::string> sourceColumns = columnNames(from, source);
     const std::vector<std::string> targetColumns = columnNames(to, target);
     const std::size_t count = std::min(sourceColumns.size(), targetColumns.size());
-    to.raw().exec("DELETE FROM " + QuoteIdent(target));
+    emptyTarget(from, to, table, source, target);
     if (count == 0) return;
     SQLite::Statement read(from.raw(), "SELECT " + quotedList(sourceColumns, count) + " FROM " +
                                            QuoteIdent(source) + " ORDER BY rowid");
     std::string marks;
     for (std::size_t i = 0; i < count; ++i) marks += i ? ", ?" : "?";
     SQLite::Statement write(to.raw(), "INSERT INTO " + QuoteIdent(target) + " (" +
-                                          quotedList(targetColumns, count) + ") VALUES (" +
-                                          marks + ")");
+                                          quotedList(targetColumns, count) + ") VALUES (" + marks +
+                                          ")");
     while (read.executeStep()) {
         write.reset();
         for (int i = 0; i < static_cast<int>(count); ++i) bindSame(write, i + 1, read.getColumn(i));
@@ -140,7 +168,7 @@ void UpgradeTable(Database& from, Database& to, const std::string& table) {
             throw DbError(kErrTableNotFound, "The table '" + table + "' is missing from '" +
                                                  (source.empty() ? from.path() : to.path()) + "'.");
         }
-        copyRows(from, to, source, target);
+        copyRows(from, to, table, source, target);
     } catch (const SQLite::Exception& e) {
         throw DbError(kErrDatabase, "The table '" + table + "' could not be copied: " + e.what());
     }
@@ -169,7 +197,8 @@ void UpgradeGroup(Database& from, Database& to, const std::vector<std::string>& 
         to.raw().exec("COMMIT");
     } catch (const SQLite::Exception& e) {
         rollBack();
-        throw DbError(kErrDatabase, std::string("The copied tables could not be saved: ") + e.what());
+        throw DbError(kErrDatabase,
+                      std::string("The copied tables could not be saved: ") + e.what());
     } catch (...) {
         rollBack();
         throw;

@@ -37,7 +37,9 @@ std::string MissingUpgradeTable(Database& from, Database& to,
 
 // Empties the target's table and copies every source row into it, the
 // source's field i into the target's field i for as many fields as both
-// have; target fields past the source's keep their defaults. Runs inside
+// have; target fields past the source's keep their defaults. The current
+// default profile (the "ALL" rows of discounts and faktable) is kept when
+// the source holds none, as rating cannot do without it. Runs inside
 // the caller's transaction; throws DbError naming the table on a failure.
 void UpgradeTable(Database& from, Database& to, const std::string& table);
 

@@ -180,8 +180,6 @@ TEST_F(BLPrintTest, FailuresAreMessagesNamingWhatFailed) {
          (blocker / "out").string(), false},
         {"bill not on file", [](BLPrintTest&) {}, "9999", "Bill of lading 9999 is not on file.",
          false},
-        {"viewer does not open", [](BLPrintTest& t) { t.opener.succeed = false; }, "1001", "BL.pdf",
-         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -198,12 +196,26 @@ TEST_F(BLPrintTest, FailuresAreMessagesNamingWhatFailed) {
             << prompter.shown[0].text;
         EXPECT_EQ(prompter.shown[0].title, "Error");
         EXPECT_EQ(fs::exists(front()), c.frontWritten);
-        // Nothing after a failure: no back page, and nothing opened but the
-        // one the viewer refused.
+        // Nothing after a failure: no back page, and nothing opened.
         EXPECT_FALSE(fs::exists(back()));
-        EXPECT_EQ(opener.opened.size(), c.frontWritten ? 1u : 0u);
+        EXPECT_TRUE(opener.opened.empty());
         state().paths = paths;
     }
+}
+
+// No viewer is no failed page: the back page asked for is written all the
+// same, and one message names both files for the clerk to print by hand.
+TEST_F(BLPrintTest, WithoutAViewerBothPagesAreWrittenAndNamed) {
+    SetConfigValue(state(), kBLPrintBack, "yes");
+    opener.succeed = false;
+    EXPECT_FALSE(print("1001"));
+    EXPECT_TRUE(fs::exists(front()));
+    EXPECT_TRUE(fs::exists(back()));
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{front().string(), back().string()}));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, "Error");
+    EXPECT_EQ(prompter.shown[0].text, "The files " + front().string() + " and " + back().string() +
+                                          " were written, but no viewer could be opened for them.");
 }
 
 TEST_F(BLPrintTest, CopiesRepeatTheWholePrint) {

@@ -74,7 +74,8 @@ TEST(UpgradeTable, CopiesFieldsByPosition) {
          {"CREATE TABLE t (zip TEXT)", "INSERT INTO t VALUES ('100')"},
          {}},
         {"texts with leading zeros, apostrophes and accents survive",
-         {"CREATE TABLE t (zip TEXT, name TEXT)", "INSERT INTO t VALUES ('012', 'O''Brien Québec')"},
+         {"CREATE TABLE t (zip TEXT, name TEXT)",
+          "INSERT INTO t VALUES ('012', 'O''Brien Québec')"},
          {"CREATE TABLE t (zip TEXT, name TEXT)"},
          {"012|O'Brien Québec"}},
     };
@@ -92,13 +93,14 @@ TEST(UpgradeGroup, AFailedRowLeavesTheWholeGroupAsItWas) {
     TempDir dir;
     // The second table's target refuses a duplicate key, after the first
     // table was already copied.
-    const std::string from =
-        makeDb(dir, "from.db",
-               {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('new')", "CREATE TABLE b (id INTEGER)",
-                "INSERT INTO b VALUES (1)", "INSERT INTO b VALUES (1)"});
-    const std::string to = makeDb(dir, "to.db",
-                                  {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('old')",
-                                   "CREATE TABLE b (id INTEGER UNIQUE)", "INSERT INTO b VALUES (9)"});
+    const std::string from = makeDb(
+        dir, "from.db",
+        {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('new')", "CREATE TABLE b (id INTEGER)",
+         "INSERT INTO b VALUES (1)", "INSERT INTO b VALUES (1)"});
+    const std::string to =
+        makeDb(dir, "to.db",
+               {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('old')",
+                "CREATE TABLE b (id INTEGER UNIQUE)", "INSERT INTO b VALUES (9)"});
     {
         Database source(from), target(to);
         try {
@@ -114,10 +116,11 @@ TEST(UpgradeGroup, AFailedRowLeavesTheWholeGroupAsItWas) {
 
 TEST(UpgradeGroup, AMissingTableIsNamedAndNothingIsCopied) {
     TempDir dir;
-    const std::string from = makeDb(dir, "from.db", {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('new')"});
-    const std::string to = makeDb(dir, "to.db",
-                                  {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('old')",
-                                   "CREATE TABLE b (x TEXT)"});
+    const std::string from =
+        makeDb(dir, "from.db", {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('new')"});
+    const std::string to = makeDb(
+        dir, "to.db",
+        {"CREATE TABLE a (x TEXT)", "INSERT INTO a VALUES ('old')", "CREATE TABLE b (x TEXT)"});
     Database source(from), target(to);
     EXPECT_EQ(MissingUpgradeTable(source, target, {"a", "b"}), "b");
     EXPECT_THROW(UpgradeGroup(source, target, {"a", "b"}), DbError);
@@ -152,6 +155,48 @@ TEST(UpgradeGroup, TheShippedEarlierEditionSampleUpgrades) {
     EXPECT_EQ(rowsOf(target.string(), "Commodity")[0], "1|Machine parts, steel|114560|70|250|0");
     // Every location keeps one region per state of the list.
     EXPECT_EQ(rowsOf(target.string(), "states").size(), 180u);
+    // The sample has no default profile: the current one stays, so quotes
+    // between points that are no location still find their discounts.
+    for (const char* table : {"discounts", "faktable"}) {
+        SQLite::Database db(target.string(), SQLite::OPEN_READONLY);
+        SQLite::Statement q(db,
+                            std::string("SELECT count(*) FROM ") + table + " WHERE zip = 'ALL'");
+        q.executeStep();
+        EXPECT_EQ(q.getColumn(0).getInt(), 4) << table;  // regions 1, 4 (both ways) and 254
+    }
+}
+
+// An earlier edition that has a default profile brings it, as every other
+// row; one that has none leaves the current edition's in place.
+TEST(UpgradeGroup, TheDefaultProfileIsReplacedOnlyByOne) {
+    const char* create = "CREATE TABLE discounts (zip TEXT, region INTEGER, d5c TEXT)";
+    const std::vector<std::string> current = {create,
+                                              "INSERT INTO discounts VALUES ('ALL', 1, '45.0')",
+                                              "INSERT INTO discounts VALUES ('100', 1, '30.0')"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> earlier;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"earlier has a default profile",
+         {create, "INSERT INTO discounts VALUES ('all', 1, '50.0')",
+          "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
+         {"all|1|50.0", "606|1|20.0"}},
+        {"earlier has none",
+         {create, "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
+         {"ALL|1|45.0", "606|1|20.0"}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string from = makeDb(dir, "z2007.db", c.earlier);
+        const std::string to = makeDb(dir, "z2008.db", current);
+        {
+            Database earlier(from);
+            Database target(to);
+            UpgradeTable(earlier, target, "discounts");
+        }
+        EXPECT_EQ(rowsOf(to, "discounts"), c.expected) << c.name;
+    }
 }
 
 }  // namespace

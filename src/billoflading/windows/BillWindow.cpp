@@ -31,6 +31,11 @@ void BillWindow::keyPressEvent(QKeyEvent* event) {
         mlblDone_Click();
         return;
     }
+    if (event->key() == Qt::Key_Escape) {
+        if (m_abandon != nullptr && m_abandon->isEnabled() && m_abandon->text() == "Abandon")
+            emit m_abandon->clicked();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

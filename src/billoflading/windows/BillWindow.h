@@ -1,8 +1,10 @@
 #pragma once
 // The frame the bill, parties and commodities windows share: no close box
-// and no Esc (Done is the way out, and only while Done is enabled), Enter
-// does what Done does, the pointer over the window unlights the label
-// buttons, and a command's database or data fault is an "Error" message.
+// (Done is the way out, and only while Done is enabled), Enter does what
+// Done does, Esc what Abandon does while a record is added or edited (it
+// asks first) and nothing while viewing, the pointer over the window
+// unlights the label buttons, and a command's database or data fault is an
+// "Error" message.
 
 #include <QDialog>
 #include <functional>
@@ -35,6 +37,9 @@ protected:
     void silenceControls();
     // Set once the Done label exists.
     void setDoneLabel(ClickableLabel* done) { m_done = done; }
+    // Set once the Delete label, which reads "Abandon" while adding or
+    // editing, exists.
+    void setAbandonLabel(ClickableLabel* abandon) { m_abandon = abandon; }
     // Runs a command; a fault ends it with an "Error" message.
     void guarded(const std::function<void()>& command);
     // Whether a key typed into a name box while viewing is refused: every
@@ -47,6 +52,7 @@ protected:
 
 private:
     ClickableLabel* m_done = nullptr;
+    ClickableLabel* m_abandon = nullptr;
     bool m_closing = false;
 };
 

@@ -1,5 +1,7 @@
 #include "billoflading/windows/frmBLConfig.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -104,6 +106,11 @@ void frmBLConfig::buildControls() {
 void frmBLConfig::Form_Load() {
     labReader->setText(QStringLiteral("Click here to install Adobe Reader") + QChar(0x00AE));
     labReader->adjustSize();
+    // The picture stands clear of the link, however wide the font draws it.
+    if (auto* picture = findChild<QLabel*>("Image1")) {
+        const int left = std::max(picture->x(), labReader->geometry().right() + 16);
+        picture->move(left, picture->y());
+    }
     const BLConfigTexts texts = ReadBLConfig(m_state);
     m_switches.strPrintRates = texts.printRates;
     m_switches.boolPrintRates = IsYes(texts.printRates);

@@ -91,6 +91,7 @@ void frmBLParties::buildControls() {
     connect(mlblDelete, &ClickableLabel::clicked, this, &frmBLParties::mlblDelete_Click);
     connect(mlblDone, &ClickableLabel::clicked, this, &frmBLParties::mlblDone_Click);
     setDoneLabel(mlblDone);
+    setAbandonLabel(mlblDelete);
     connect(cmbName, &QComboBox::activated, this, &frmBLParties::cmbName_Click);
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_typedName = text; });

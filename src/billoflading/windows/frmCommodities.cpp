@@ -74,6 +74,7 @@ void frmCommodities::buildControls() {
     connect(mlblDelete, &ClickableLabel::clicked, this, &frmCommodities::mlblDelete_Click);
     connect(mlblDone, &ClickableLabel::clicked, this, &frmCommodities::mlblDone_Click);
     setDoneLabel(mlblDone);
+    setAbandonLabel(mlblDelete);
     connect(cmbName, &QComboBox::activated, this, &frmCommodities::cmbName_Click);
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_typedName = text; });

@@ -1,5 +1,6 @@
 #include "platform/widgets/ClickableLabel.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +43,18 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
 
 void ClickableLabel::click() {
     emit clicked();
+}
+
+// The hover helpers colour a label for every state at once; the disabled
+// state gets the application's dimmed text back each time.
+void ClickableLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    const QColor dimmed = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    if (palette().color(QPalette::Disabled, QPalette::WindowText) == dimmed) return;
+    QPalette own = palette();
+    own.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
+    setPalette(own);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {

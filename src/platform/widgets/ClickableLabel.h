@@ -3,7 +3,9 @@
 // button presses with their modifiers and pointer moves over it, and never
 // takes the focus from a mouse click, so clicking it leaves the entry
 // boxes' focus checks alone. A window may let Tab reach it (tab-only
-// focus); focused, it shows a frame and Enter or Space runs it.
+// focus); focused, it shows a frame and Enter or Space runs it. A disabled
+// label always shows dimmed, whatever colour the hover helpers last gave
+// it, so a command that cannot be used never looks as if it could.
 
 #include <QLabel>
 
@@ -34,6 +36,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 // Enter (Return or the keypad's Enter) anywhere in the window runs the

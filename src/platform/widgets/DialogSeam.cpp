@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QUrl>
 
 namespace tw {
@@ -26,6 +28,10 @@ void DialogSeam::beep() {
 
 std::unique_ptr<QPrinter> DialogSeam::choosePrinter(QWidget* parent) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printFileFolder.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        QDir().mkpath(m_printFileFolder);
+        printer->setOutputFileName(QDir(m_printFileFolder).filePath("print.pdf"));
+    }
     QPrintDialog dialog(printer.get(), parent);
     if (exec(dialog) != QDialog::Accepted) return nullptr;
     return printer;

@@ -23,8 +23,12 @@ public:
     // The system beep.
     virtual void beep();
     // The printer dialog: the printer the user chose, or none when the
-    // dialog was cancelled.
+    // dialog was cancelled. With no printer installed it offers a PDF file
+    // in the print file folder, when one is set.
     virtual std::unique_ptr<QPrinter> choosePrinter(QWidget* parent);
+    // Where the printer dialog proposes a PDF file on a computer without a
+    // printer (the output folder), rather than the home folder.
+    void setPrintFileFolder(const QString& folder) { m_printFileFolder = folder; }
     // The default printer, without asking.
     virtual std::unique_ptr<QPrinter> defaultPrinter();
     // The system's standard message box with an information icon and OK.
@@ -40,6 +44,9 @@ public:
     // Opens a document (a printed bill) in the desktop's viewer; false when
     // no viewer could be started for it.
     virtual bool openDocument(const QString& path);
+
+private:
+    QString m_printFileFolder;
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "engine/AppPaths.h"
@@ -156,6 +157,7 @@ void frmUpgrade::copyGroup(const std::vector<std::string>& tables) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         UpgradeGroup(*dbFrom, *db2008, tables);
+        m_copied = true;
         QApplication::restoreOverrideCursor();
     } catch (const DbError& e) {
         QApplication::restoreOverrideCursor();
@@ -166,9 +168,8 @@ void frmUpgrade::copyGroup(const std::vector<std::string>& tables) {
 
 void frmUpgrade::UpgradeDatabases(const QString& edition) {
     if (chkDiscounts->isChecked() &&
-        confirm("This will remove all discount\ncustomizations you have made to\nyour " +
-                kCurrent + " and replace\nthem with the values from your\n" + edition +
-                ".  Are you sure?")) {
+        confirm("This will remove all discount\ncustomizations you have made to\nyour " + kCurrent +
+                " and replace\nthem with the values from your\n" + edition + ".  Are you sure?")) {
         copyGroup(PricingProfileTables());
     }
     if (chkBL->isChecked() &&
@@ -184,6 +185,17 @@ void frmUpgrade::UpgradeDatabases(const QString& edition) {
 void frmUpgrade::lblDone_Click() {
     m_finished = true;
     accept();
+}
+
+void frmUpgrade::reject() {
+    if (m_copied) return lblDone_Click();
+    QDialog::reject();
+}
+
+// Enter does what Done does.
+void frmUpgrade::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return lblDone_Click();
+    QDialog::keyPressEvent(event);
 }
 
 void frmUpgrade::mouseMoveEvent(QMouseEvent* event) {

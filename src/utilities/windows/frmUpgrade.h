@@ -25,8 +25,13 @@ public:
     // Whether the window was finished with Done (the program then ends).
     bool finished() const { return m_finished; }
 
+    // Esc and the frame's close box: once a group has been copied, the
+    // program's tables may have changed under it, so they finish as Done.
+    void reject() override;
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void lblUpgrade_Click();
@@ -51,6 +56,7 @@ private:
     QString strDBFrom, strDB2008;
     std::unique_ptr<Database> dbFrom, db2008;
     bool m_finished = false;
+    bool m_copied = false;  // a group was copied into the current database
 };
 
 // Opens the upgrader from the main window; returns whether it was finished

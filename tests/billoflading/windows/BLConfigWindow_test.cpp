@@ -1,6 +1,7 @@
 // The bill-of-lading print settings window on a scratch copy of the sample
 // tariff: the ticks it shows from the stored settings, the copies box's
-// typing rule, the refusal of no copies, and what Done writes.
+// typing rule, the refusal of no copies, what Done writes, and the installer
+// link drawn clear of the picture beside it.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -172,6 +173,16 @@ private slots:
         QVERIFY(f.switches.boolSpecialDiscount);
         QVERIFY(f.switches.blnPrintBack);
         QVERIFY(f.dialogs.shown.empty());
+    }
+
+    void readerLinkIsClearOfThePicture() {
+        Fixture f({"no", "no", "00.0", "1", "no"});
+        const QRect link = f.find<QWidget>("labReader")->geometry();
+        const QRect picture = f.find<QWidget>("Image1")->geometry();
+        QVERIFY2(
+            !link.intersects(picture),
+            qPrintable(
+                QString("link ends at %1, picture at %2").arg(link.right()).arg(picture.left())));
     }
 
     void readerLinkSaysSorry() {

@@ -3,11 +3,11 @@
 // the picked current database afterwards, and Done ending the program. The
 // pickers and questions are answered by the dialog seam's script.
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <QCheckBox>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTest>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <filesystem>
 
 #include "engine/AppPaths.h"
@@ -35,8 +35,9 @@ struct Editions {
         const fs::path current = dir.path() / "z2008.db";
         fs::copy_file(shipped, earlier);
         fs::copy_file(shipped, current);
-        tw::test::RunSql(earlier, {"DELETE FROM shipzips", "INSERT INTO shipzips VALUES ('606')",
-                                   "INSERT INTO Bills VALUES (1, '5001', '1/7/2008', '', '', 1, 2, 0)"});
+        tw::test::RunSql(earlier,
+                         {"DELETE FROM shipzips", "INSERT INTO shipzips VALUES ('606')",
+                          "INSERT INTO Bills VALUES (1, '5001', '1/7/2008', '', '', 1, 2, 0)"});
         tw::test::RunSql(current, {"DELETE FROM shipzips", "INSERT INTO shipzips VALUES ('100')"});
         from = QString::fromStdString(earlier.string());
         to = QString::fromStdString(current.string());
@@ -110,9 +111,9 @@ private slots:
                               "system: Action canceled", "question: Confirm",
                               "information: Thanks for choosing Halvorn Freight!"}));
         const fs::path userDir = f.state().paths.userDataDir;
-        QCOMPARE(f.dialogs.systemMessages[0].text,
-                 QString::fromStdString(
-                     (userDir.parent_path() / "Tollwise2005" / "z2005.db").string()));
+        QCOMPARE(
+            f.dialogs.systemMessages[0].text,
+            QString::fromStdString((userDir.parent_path() / "Tollwise2005" / "z2005.db").string()));
         QCOMPARE(f.dialogs.systemMessages[1].text,
                  QString::fromStdString(tw::UserDatabasePath(f.state().paths)));
         QVERIFY(f.dialogs.systemMessages[2].text.contains("your\nTollwise2005.  Are you sure?"));
@@ -177,7 +178,8 @@ private slots:
         });
         QCOMPARE(f.dialogs.systemMessages.back().title, QString("Error"));
         QVERIFY(f.dialogs.systemMessages.back().text.startsWith(
-            "There was a problem opening your\nTollwise2007 customization\ndatabase.  Error number is "));
+            "There was a problem opening your\nTollwise2007 customization\ndatabase.  Error number "
+            "is "));
     }
 
     void cancelledPickerEndsSilently() {
@@ -196,6 +198,32 @@ private slots:
         withUpgrader(f, [](QDialog& d) {
             QTest::mouseClick(d.findChild<tw::ClickableLabel*>("lblDone"), Qt::LeftButton);
         });
+        QVERIFY(!f.window().isVisible());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    void enterIsDone() {
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        withUpgrader(f, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        QVERIFY(!f.window().isVisible());
+    }
+
+    // Esc with nothing copied goes back to the main window; once a group has
+    // been copied under the running program, Esc ends it as Done does.
+    void escEndsTheProgramOnlyAfterACopy() {
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        withUpgrader(f, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        QVERIFY(f.window().isVisible());
+
+        Editions e;
+        f.dialogs.fileAnswers = {e.from, e.to};
+        f.dialogs.questionAnswers = {true};
+        withUpgrader(f, [](QDialog& d) {
+            check(d, "chkDiscounts");
+            upgrade(d);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        QCOMPARE(e.column("SELECT zip FROM shipzips"), QStringList{"606"});
         QVERIFY(!f.window().isVisible());
         QCOMPARE(f.dialogs.unexpected, 0);
     }

@@ -1,0 +1,105 @@
+// The bill-of-lading windows as a clerk meets them: a command that cannot be
+// used while a record is being added must look dimmed even after the pointer
+// has passed over the other commands (the hover colours every label); Esc
+// abandons a record being added, after the question, and does nothing while
+// viewing; Enter in the bill number box of a viewed bill is Done.
+
+#include <QImage>
+#include <QTest>
+
+#include "BillWindowFixture.h"
+#include "billoflading/windows/frmBL.h"
+#include "billoflading/windows/frmBLParties.h"
+#include "billoflading/windows/frmCommodities.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+// The darkest pixel of the label as it is drawn: 0 for black text.
+int darkestPixel(QWidget& form, const char* name) {
+    const QImage image = Find<QWidget>(form, name)->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+    }
+    return darkest;
+}
+
+// New record, then the pointer over Save, which colours every command.
+template <typename Window>
+void addAndHoverSave(BillWindowFixture& f, std::unique_ptr<Window>& w) {
+    w = f.open<Window>();
+    Click(*w, "mlblNew");
+    emit Find<ClickableLabel>(*w, "mlblSave")->hovered();
+    QApplication::processEvents();
+}
+
+template <typename Window>
+void checkDoneLooksDimmed() {
+    BillWindowFixture f;
+    std::unique_ptr<Window> w;
+    addAndHoverSave(f, w);
+    QVERIFY(!Enabled(*w, "mlblDone"));
+    QVERIFY(Enabled(*w, "mlblDelete"));  // "Abandon", drawn in black
+    const int done = darkestPixel(*w, "mlblDone");
+    const int abandon = darkestPixel(*w, "mlblDelete");
+    QVERIFY2(done > abandon + 60,
+             qPrintable(QString("Done %1, Abandon %2").arg(done).arg(abandon)));
+}
+
+// New record, a name typed, then Esc from the name box: Abandon's question,
+// answered Yes, ends the mode.
+template <typename Window>
+void checkEscAbandons(const char* nameBox) {
+    BillWindowFixture f;
+    auto w = f.open<Window>();
+    Click(*w, "mlblNew");
+    TypeInto(*w, nameBox, "Zed");
+    f.dialogs.expectKey('Y');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.shown.back().title, QString("Confirm Abandon"));
+    QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
+    QVERIFY(Enabled(*w, "mlblDone"));
+    QVERIFY(w->isVisible());
+
+    // Viewing: Esc asks nothing and leaves the window open.
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+    QVERIFY(w->isVisible());
+    QCOMPARE(f.dialogs.unexpected, 0);
+}
+
+}  // namespace
+
+class BillWindowsAtTheDeskTest : public QObject {
+    Q_OBJECT
+private slots:
+    void disabledCommandsStayDimmedAfterHover_bill() { checkDoneLooksDimmed<frmBL>(); }
+    void disabledCommandsStayDimmedAfterHover_parties() { checkDoneLooksDimmed<frmBLParties>(); }
+    void disabledCommandsStayDimmedAfterHover_commodities() {
+        checkDoneLooksDimmed<frmCommodities>();
+    }
+    void escAbandonsTheNewRecord_bill() { checkEscAbandons<frmBL>("cmbBillNbr"); }
+    void escAbandonsTheNewRecord_parties() { checkEscAbandons<frmBLParties>("cmbName"); }
+    void escAbandonsTheNewRecord_commodities() { checkEscAbandons<frmCommodities>("cmbName"); }
+
+    // The number box holds the focus whenever a bill is shown: Enter there
+    // leaves the window as Done does, with no refusal.
+    void enterInTheNumberBoxOfAViewedBillIsDone() {
+        BillWindowFixture f;
+        f.storeBill("900");
+        auto w = f.open<frmBL>();
+        auto* number = Find<QComboBox>(*w, "cmbBillNbr");
+        number->setFocus();
+        QTest::keyClick(number->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(BillWindowsAtTheDeskTest)
+#include "BillWindowsAtTheDesk_test.moc"
