@@ -136,23 +136,10 @@ void frmFAK::cmdDone_Click() {
     accept();
 }
 
-// Enter is Done; Esc is Cancel while there is something to drop, else Done.
 void frmFAK::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            cmdDone_Click();
-            return;
-        case Qt::Key_Escape:
-            if (cmdCancel->isEnabled()) {
-                cmdCancel_Click();
-            } else {
-                cmdDone_Click();
-            }
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
+    if (!FakWindowKey(*event, cmdCancel->isEnabled(), [this] { cmdCancel_Click(); },
+                      [this] { cmdDone_Click(); }))
+        QDialog::keyPressEvent(event);
 }
 
 void frmFAK::reset(std::uint8_t direction) {

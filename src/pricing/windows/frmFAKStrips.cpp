@@ -1,5 +1,7 @@
 #include "pricing/windows/frmFAKStrips.h"
 
+#include <QKeyEvent>
+
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "engine/windows/frmMssgBox.h"
@@ -72,6 +74,21 @@ FakPicks FakStripPair::picks() const {
     const auto chosen = m_fak->selectedItems();
     if (!chosen.isEmpty()) picks.column = std::uint8_t(m_fak->row(chosen.first()));
     return picks;
+}
+
+bool FakWindowKey(const QKeyEvent& event, bool canCancel, const std::function<void()>& cancel,
+                  const std::function<void()>& done) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            done();
+            return true;
+        case Qt::Key_Escape:
+            (canCancel ? cancel : done)();
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace tw

@@ -6,10 +6,12 @@
 
 #include <QListWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "pricing/FakProfileEdit.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace tw {
@@ -40,5 +42,10 @@ private:
     QListWidget* m_fak;
     bool m_usable = false;
 };
+
+// The FAK windows' keys: Enter is Done; Esc is Cancel while there is
+// something to drop, else Done. Returns whether the key was theirs.
+bool FakWindowKey(const QKeyEvent& event, bool canCancel, const std::function<void()>& cancel,
+                  const std::function<void()>& done);
 
 }  // namespace tw

@@ -119,40 +119,28 @@ void frmSimpleFAK::cmdApply_Click() {
         std::string error;
         WriteFAKProfile(m_state, m_strips->picks(), error);
     }
-    load();
-    m_strips->fak()->setEnabled(false);
-    cmdApply->setEnabled(false);
-    cmdCancel->setEnabled(false);
+    showStored();
 }
 
 void frmSimpleFAK::cmdCancel_Click() {
+    showStored();
+}
+
+void frmSimpleFAK::showStored() {
     load();
     m_strips->fak()->setEnabled(false);
-    cmdCancel->setEnabled(false);
     cmdApply->setEnabled(false);
+    cmdCancel->setEnabled(false);
 }
 
 void frmSimpleFAK::cmdDone_Click() {
     accept();
 }
 
-// Enter is Done; Esc is Cancel while there is something to drop, else Done.
 void frmSimpleFAK::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            cmdDone_Click();
-            return;
-        case Qt::Key_Escape:
-            if (cmdCancel->isEnabled()) {
-                cmdCancel_Click();
-            } else {
-                cmdDone_Click();
-            }
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
+    if (!FakWindowKey(*event, cmdCancel->isEnabled(), [this] { cmdCancel_Click(); },
+                      [this] { cmdDone_Click(); }))
+        QDialog::keyPressEvent(event);
 }
 
 void frmSimpleFAK::lblActual_Click() {

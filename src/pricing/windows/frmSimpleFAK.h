@@ -45,6 +45,8 @@ protected:
 
 private:
     void load();
+    // The stored profile shown again, nothing picked or to apply.
+    void showStored();
     void lstActualClass_Click();
     void signsLit(bool overSign);
 
