@@ -37,7 +37,7 @@ QCheckBox* placeCheck(QWidget* form, const char* name, const QString& text, int 
 }  // namespace
 
 frmBLParties::frmBLParties(AppState& state, DialogSeam& dialogs, QWidget* parent)
-    : BillWindow(state, dialogs, parent) {
+    : RecordWindow(state, dialogs, parent) {
     PrepareBillWindow(this, "frmBLParties", "Bill of Lading Parties Maintenance", AppPath(state));
     buildControls();
     guarded([this] {
@@ -45,7 +45,7 @@ frmBLParties::frmBLParties(AppState& state, DialogSeam& dialogs, QWidget* parent
         m_state.billOfLading.Editing = false;
         fillNames();
         if (cmbName->count() > 0) cmbName->setEditText(cmbName->itemText(0));
-        setViewingState();
+        backToViewing();
         ShowParty();
     });
 }
@@ -102,6 +102,11 @@ void frmBLParties::buildControls() {
     txtZip->installEventFilter(this);
 }
 
+std::optional<std::string> frmBLParties::storedName(RecordKey key) {
+    if (const auto party = LoadParty(db(), key)) return party->Name;
+    return std::nullopt;
+}
+
 void frmBLParties::fillNames() {
     SetComboList(cmbName, PartyNameList(db()));
 }
@@ -145,33 +150,9 @@ void frmBLParties::ShowParty() {
     cmbName->setEnabled(true);
 }
 
-void frmBLParties::setEntryState() {
-    EnableByPrefix(this, {"cmb", "txt", "chk"}, true);
-    mlblEdit->setEnabled(false);
-    mlblNew->setEnabled(false);
-    mlblDone->setEnabled(false);
-    mlblDelete->setText("Abandon");
-    mlblDelete->setEnabled(true);
-    mlblSave->setEnabled(true);
-}
-
-void frmBLParties::setViewingState() {
+void frmBLParties::backToViewing() {
     mlblDelete->setText("Delete");
     EnableByPrefix(this, {"txt", "chk"}, false);
-}
-
-void frmBLParties::mlblNew_Click() {
-    boolAdding = true;
-    setEntryState();
-    ClearPartyForm();
-    cmbName->setEditText(QString());
-    m_typedName.clear();
-    cmbName->setFocus();
-}
-
-void frmBLParties::mlblEdit_Click() {
-    boolEditing = true;
-    setEntryState();
 }
 
 void frmBLParties::mlblSave_Click() {
@@ -196,46 +177,11 @@ void frmBLParties::mlblSave_Click() {
                           CanonicalPostalCode(entry.zip),
                           RoleOf(boolShipper, boolConsignee, boolBillTo)};
         SaveParty(db(), party, editing);
-        fillNames();
-        cmbName->setEditText(toQ(party.Name));
-        setViewingState();
-        ShowParty();
-        cmbName->setFocus();
-        boolAdding = false;
-        boolEditing = false;
+        showSaved(party.Name);
     });
 }
 
-void frmBLParties::mlblDelete_Click() {
-    guarded([this] {
-        if (boolAdding) {
-            abandon(true);
-        } else if (boolEditing) {
-            abandon(false);
-        } else {
-            deleteShownParty();
-        }
-    });
-}
-
-void frmBLParties::abandon(bool adding) {
-    const char* what = adding ? "adding this record?" : "editing this record?";
-    if (!Message(m_state, m_dialogs, this, std::string("Are you sure you want to cancel ") + what,
-                 kStyleYesNo, "Confirm Abandon"))
-        return;
-    boolEditing = false;
-    setViewingState();
-    // The party being edited is shown again under its stored name, also when
-    // the name was changed in the box.
-    if (!adding) {
-        if (const auto party = LoadParty(db(), m_shownKey)) cmbName->setEditText(toQ(party->Name));
-    }
-    ShowParty();
-    cmbName->setFocus();
-    boolAdding = false;
-}
-
-void frmBLParties::deleteShownParty() {
+void frmBLParties::deleteShown() {
     QMessageBox question(QMessageBox::Question, "Confirm Delete",
                          "Are you sure you want to delete\nthis Bill of Lading party?",
                          QMessageBox::Yes | QMessageBox::No, this);
@@ -253,29 +199,8 @@ void frmBLParties::deleteShownParty() {
         return;
     }
     DeleteParty(db(), m_shownKey);
-    setViewingState();
-    fillNames();
-    cmbName->setEditText(cmbName->count() > 0 ? cmbName->itemText(0) : QString());
-    ShowParty();
-    cmbName->setFocus();
+    showFirstRecord();
     setCursor(Qt::ArrowCursor);
-}
-
-// Choosing a name from the list; refused while a party is added or edited,
-// so that the mode is ended by Save or Abandon only.
-void frmBLParties::cmbName_Click() {
-    guarded([this] {
-        if (boolAdding || boolEditing) {
-            // Leaving the box with a typed text that matches an entry also
-            // activates it; only a real pick changes the text.
-            if (cmbName->currentText() == m_typedName) return;
-            cmbName->setEditText(m_typedName);
-            Message(m_state, m_dialogs, this, kFinishFirst, kStyleOk, "Error");
-            return;
-        }
-        ShowParty();
-        cmbName->setFocus();
-    });
 }
 
 // The ZIP or postal code is brought to its stored form and looked up; an
@@ -293,13 +218,7 @@ void frmBLParties::txtZip_LostFocus() {
 }
 
 bool frmBLParties::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmbName->lineEdit() && event->type() == QEvent::KeyPress && !boolAdding &&
-        !boolEditing && isRefusedNameKey(static_cast<QKeyEvent*>(event))) {
-        SystemBox(m_dialogs, this, "Error",
-                  "Click the New or Edit button\r(as applicable) before trying\rto enter a B/L "
-                  "party name.");
-        return true;
-    }
+    if (refuseNameTyping(watched, event, "B/L party name")) return true;
     if (watched == txtZip && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&

@@ -6,7 +6,7 @@
 // its box is left and again on Save, and stored upper case without blanks.
 
 #include "billoflading/BillRecords.h"
-#include "billoflading/windows/BillWindow.h"
+#include "billoflading/windows/RecordWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class ClickableLabel;
 class Database;
 class DialogSeam;
 
-class frmBLParties : public BillWindow {
+class frmBLParties : public RecordWindow {
     Q_OBJECT
 public:
     frmBLParties(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
@@ -29,34 +29,26 @@ public:
     void ClearPartyForm();
     void ShowParty();
 
-    bool boolAdding = false;
-    bool boolEditing = false;
     bool boolShipper = false;
     bool boolConsignee = false;
     bool boolBillTo = false;
 
-    void mlblNew_Click();
-    void mlblEdit_Click();
     void mlblSave_Click();
-    void mlblDelete_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void fillNames() override;
+    void clearForm() override { ClearPartyForm(); }
+    void showRecord() override { ShowParty(); }
+    void backToViewing() override;
+    std::optional<std::string> storedName(RecordKey key) override;
+    void deleteShown() override;
 
 private:
     void buildControls();
-    void fillNames();
-    void setEntryState();
-    void setViewingState();
-    void cmbName_Click();
     void txtZip_LostFocus();
-    void abandon(bool adding);
-    void deleteShownParty();
-    RecordKey m_shownKey = 0;
-    QString m_typedName;
     bool m_checkingZip = false;
 
-    QComboBox* cmbName = nullptr;
     QLineEdit* txtAddress = nullptr;
     QLineEdit* txtCity = nullptr;
     QLineEdit* txtZip = nullptr;
@@ -64,11 +56,6 @@ private:
     QCheckBox* chkShipper = nullptr;
     QCheckBox* chkConsignee = nullptr;
     QCheckBox* chkBillTo = nullptr;
-    ClickableLabel* mlblNew = nullptr;
-    ClickableLabel* mlblEdit = nullptr;
-    ClickableLabel* mlblSave = nullptr;
-    ClickableLabel* mlblDelete = nullptr;
-    ClickableLabel* mlblDone = nullptr;
 };
 
 }  // namespace tw

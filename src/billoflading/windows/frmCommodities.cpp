@@ -28,7 +28,7 @@ constexpr int kWeightDigits = 5;
 }  // namespace
 
 frmCommodities::frmCommodities(AppState& state, DialogSeam& dialogs, QWidget* parent)
-    : BillWindow(state, dialogs, parent) {
+    : RecordWindow(state, dialogs, parent) {
     PrepareBillWindow(this, "frmCommodities", "Bill of Lading Commodities", AppPath(state));
     buildControls();
     guarded([this] {
@@ -81,6 +81,11 @@ void frmCommodities::buildControls() {
     cmbName->lineEdit()->installEventFilter(this);
 }
 
+std::optional<std::string> frmCommodities::storedName(RecordKey key) {
+    if (const auto c = LoadCommodity(db(), key)) return c->Description;
+    return std::nullopt;
+}
+
 void frmCommodities::fillNames() {
     SetComboList(cmbName, CommodityNameList(db()));
 }
@@ -121,33 +126,9 @@ void frmCommodities::ShowCommodity() {
     cmbName->setEnabled(true);
 }
 
-void frmCommodities::setEntryState() {
-    EnableByPrefix(this, {"cmb", "txt", "chk"}, true);
-    mlblEdit->setEnabled(false);
-    mlblNew->setEnabled(false);
-    mlblDone->setEnabled(false);
-    mlblDelete->setText("Abandon");
-    mlblDelete->setEnabled(true);
-    mlblSave->setEnabled(true);
-}
-
 void frmCommodities::backToViewing() {
     mlblDelete->setText("Delete");
     EnableByPrefix(this, {"cmb", "txt", "chk"}, true);
-}
-
-void frmCommodities::mlblNew_Click() {
-    boolAdding = true;
-    setEntryState();
-    ClearCommodityForm();
-    cmbName->setEditText(QString());
-    m_typedName.clear();
-    cmbName->setFocus();
-}
-
-void frmCommodities::mlblEdit_Click() {
-    boolEditing = true;
-    setEntryState();
 }
 
 void frmCommodities::mlblSave_Click() {
@@ -168,45 +149,11 @@ void frmCommodities::mlblSave_Click() {
         c.Class = cls;
         c.Hazmat = chkHazMat->isChecked() ? 1 : 0;
         SaveCommodity(db(), c, editing);
-        backToViewing();
-        fillNames();
-        cmbName->setEditText(toQ(description));
-        ShowCommodity();
-        cmbName->setFocus();
-        boolAdding = false;
-        boolEditing = false;
+        showSaved(description);
     });
 }
 
-void frmCommodities::mlblDelete_Click() {
-    guarded([this] {
-        if (boolAdding) {
-            abandon(true);
-        } else if (boolEditing) {
-            abandon(false);
-        } else {
-            deleteShownCommodity();
-        }
-    });
-}
-
-void frmCommodities::abandon(bool adding) {
-    const char* what = adding ? "adding this record?" : "editing this record?";
-    if (!Message(m_state, m_dialogs, this, std::string("Are you sure you want to cancel ") + what,
-                 kStyleYesNo, "Confirm Abandon"))
-        return;
-    boolEditing = false;
-    backToViewing();
-    if (!adding) {
-        if (const auto c = LoadCommodity(db(), m_shownKey))
-            cmbName->setEditText(toQ(c->Description));
-    }
-    ShowCommodity();
-    cmbName->setFocus();
-    boolAdding = false;
-}
-
-void frmCommodities::deleteShownCommodity() {
+void frmCommodities::deleteShown() {
     if (!Message(m_state, m_dialogs, this, "Are you sure you want to delete this commodity?",
                  kStyleYesNo, "Confirm Delete"))
         return;
@@ -219,40 +166,13 @@ void frmCommodities::deleteShownCommodity() {
                       usage.text + "\r\rCan not delete this commodity.");
     } else {
         DeleteCommodity(db(), m_shownKey);
-        backToViewing();
-        fillNames();
-        cmbName->setEditText(cmbName->count() > 0 ? cmbName->itemText(0) : QString());
-        ShowCommodity();
-        cmbName->setFocus();
+        showFirstRecord();
     }
     setCursor(Qt::ArrowCursor);
 }
 
-// Choosing a description from the list; refused while a commodity is added
-// or edited, so that the mode is ended by Save or Abandon only.
-void frmCommodities::cmbName_Click() {
-    guarded([this] {
-        if (boolAdding || boolEditing) {
-            // Leaving the box with a typed text that matches an entry also
-            // activates it; only a real pick changes the text.
-            if (cmbName->currentText() == m_typedName) return;
-            cmbName->setEditText(m_typedName);
-            Message(m_state, m_dialogs, this, kFinishFirst, kStyleOk, "Error");
-            return;
-        }
-        ShowCommodity();
-        cmbName->setFocus();
-    });
-}
-
 bool frmCommodities::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmbName->lineEdit() && event->type() == QEvent::KeyPress && !boolAdding &&
-        !boolEditing && isRefusedNameKey(static_cast<QKeyEvent*>(event))) {
-        SystemBox(m_dialogs, this, "Error",
-                  "Click the New or Edit button\r(as applicable) before trying\rto enter a "
-                  "commodity description.");
-        return true;
-    }
+    if (refuseNameTyping(watched, event, "commodity description")) return true;
     return QDialog::eventFilter(watched, event);
 }
 

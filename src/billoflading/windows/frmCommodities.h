@@ -5,7 +5,7 @@
 // commodity that a stored bill's line names is not deleted.
 
 #include "billoflading/BillRecords.h"
-#include "billoflading/windows/BillWindow.h"
+#include "billoflading/windows/RecordWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +18,7 @@ class ClickableLabel;
 class Database;
 class DialogSeam;
 
-class frmCommodities : public BillWindow {
+class frmCommodities : public RecordWindow {
     Q_OBJECT
 public:
     frmCommodities(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
@@ -27,38 +27,24 @@ public:
     void ShowCommodity();
     void ClearCommodityForm();
 
-    bool boolAdding = false;
-    bool boolEditing = false;
-
-    void mlblNew_Click();
-    void mlblEdit_Click();
     void mlblSave_Click();
-    void mlblDelete_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void fillNames() override;
+    void clearForm() override { ClearCommodityForm(); }
+    void showRecord() override { ShowCommodity(); }
+    void backToViewing() override;
+    std::optional<std::string> storedName(RecordKey key) override;
+    void deleteShown() override;
 
 private:
     void buildControls();
-    void fillNames();
-    void setEntryState();
-    void backToViewing();
-    void cmbName_Click();
-    void abandon(bool adding);
-    void deleteShownCommodity();
-    RecordKey m_shownKey = 0;
-    QString m_typedName;
 
-    QComboBox* cmbName = nullptr;
     QLineEdit* txtweight = nullptr;
     QLineEdit* txtNMFC = nullptr;
     QComboBox* cmbCommClass = nullptr;
     QCheckBox* chkHazMat = nullptr;
-    ClickableLabel* mlblNew = nullptr;
-    ClickableLabel* mlblEdit = nullptr;
-    ClickableLabel* mlblSave = nullptr;
-    ClickableLabel* mlblDelete = nullptr;
-    ClickableLabel* mlblDone = nullptr;
 };
 
 }  // namespace tw
