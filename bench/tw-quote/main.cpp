@@ -11,10 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <chrono>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "HarnessArgs.h"
 #include "QuoteHarness.h"
@@ -92,14 +93,13 @@ std::vector<tw::QuoteRequest> readRequests(std::istream& in) {
 int main(int argc, char** argv) {
     const auto args = tw::ReadHarnessArgs(argc, argv);
     if (!args) return usage();
-    const std::string& file = args->file;
-    const long repeat = args->repeat;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "tw-quote: cannot read " << file << "\n";
+    const std::optional<std::string> text = tw::ReadHarnessFile(args->file);
+    if (!text) {
+        std::cerr << "tw-quote: cannot read " << args->file << "\n";
         return 1;
     }
     try {
+        std::istringstream in(*text);
         const std::vector<tw::QuoteRequest> requests = readRequests(in);
         tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
         // The scratch copy need not survive a power cut: its commits (the
@@ -108,20 +108,8 @@ int main(int argc, char** argv) {
         tariff.state().db().dbTariff->raw().exec("PRAGMA journal_mode = MEMORY");
         tariff.state().db().dbTariff->raw().exec("PRAGMA synchronous = OFF");
         tw::QuoteHarness harness(tariff.state());
-        const auto started = std::chrono::steady_clock::now();
-        for (long pass = 0; pass < repeat; ++pass) {
-            for (const tw::QuoteRequest& r : requests) {
-                const std::string line = harness.quote(r);
-                if (pass == 0) std::cout << line << "\n";
-            }
-        }
-        if (repeat > 1) {
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            std::cerr << tw::SpeedLine("quoted", static_cast<double>(requests.size()) * repeat,
-                                       seconds)
-                      << "\n";
-        }
+        tw::RunPasses(args->repeat, requests.size(), "quoted",
+                      [&](std::size_t i, bool) { return harness.quote(requests[i]); });
     } catch (const std::exception& e) {
         std::cerr << "tw-quote: " << e.what() << "\n";
         return 1;
