@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <iostream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,11 +24,6 @@
 #include "platform/numtext/NumText.h"
 
 namespace {
-
-int usage() {
-    std::cerr << "usage: tw-quote FILE [--repeat N]\n";
-    return 2;
-}
 
 std::string text(const QJsonObject& o, const char* key, const std::string& fallback = "") {
     const QJsonValue v = o.value(key);
@@ -91,15 +85,8 @@ std::vector<tw::QuoteRequest> readRequests(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto args = tw::ReadHarnessArgs(argc, argv);
-    if (!args) return usage();
-    const std::optional<std::string> text = tw::ReadHarnessFile(args->file);
-    if (!text) {
-        std::cerr << "tw-quote: cannot read " << args->file << "\n";
-        return 1;
-    }
-    try {
-        std::istringstream in(*text);
+    return tw::RunHarness(argc, argv, "tw-quote", [](const std::string& text, long repeat) {
+        std::istringstream in(text);
         const std::vector<tw::QuoteRequest> requests = readRequests(in);
         tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
         // The scratch copy need not survive a power cut: its commits (the
@@ -108,11 +95,7 @@ int main(int argc, char** argv) {
         tariff.state().db().dbTariff->raw().exec("PRAGMA journal_mode = MEMORY");
         tariff.state().db().dbTariff->raw().exec("PRAGMA synchronous = OFF");
         tw::QuoteHarness harness(tariff.state());
-        tw::RunPasses(args->repeat, requests.size(), "quoted",
+        tw::RunPasses(repeat, requests.size(), "quoted",
                       [&](std::size_t i, bool) { return harness.quote(requests[i]); });
-    } catch (const std::exception& e) {
-        std::cerr << "tw-quote: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -1,6 +1,7 @@
 #include "HarnessArgs.h"
 
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -36,12 +37,38 @@ std::string SpeedLine(const std::string& verb, double shipments, double seconds)
            FormatFixed(shipments > 0 ? seconds * 1e6 / shipments : 0, "0.0") + " us each";
 }
 
-std::optional<std::string> ReadHarnessFile(const std::string& file) {
+namespace {
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+}  // namespace
+
+int RunHarness(int argc, char** argv, const std::string& program,
+               const std::function<void(const std::string& text, long repeat)>& run) {
+    const auto args = ReadHarnessArgs(argc, argv);
+    if (!args) {
+        std::cerr << "usage: " << program << " FILE [--repeat N]\n";
+        return 2;
+    }
+    const std::optional<std::string> text = readFile(args->file);
+    if (!text) {
+        std::cerr << program << ": cannot read " << args->file << "\n";
+        return 1;
+    }
+    try {
+        run(*text, args->repeat);
+    } catch (const std::exception& e) {
+        std::cerr << program << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 void RunPasses(long repeat, std::size_t count, const std::string& verb,

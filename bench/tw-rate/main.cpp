@@ -5,8 +5,6 @@
 // TOLLWISE_APP_DIR, else the build's.
 
 #include <exception>
-#include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +12,6 @@
 #include "ThirdPartyRating.h"
 
 namespace {
-
-int usage() {
-    std::cerr << "usage: tw-rate FILE [--repeat N]\n";
-    return 2;
-}
 
 // One shipment's line of output; only the first pass writes it.
 std::string rateOne(tw::AppState& state, const tw::ShipmentInput& s, bool write) {
@@ -35,22 +28,11 @@ std::string rateOne(tw::AppState& state, const tw::ShipmentInput& s, bool write)
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto args = tw::ReadHarnessArgs(argc, argv);
-    if (!args) return usage();
-    const std::optional<std::string> text = tw::ReadHarnessFile(args->file);
-    if (!text) {
-        std::cerr << "tw-rate: cannot read " << args->file << "\n";
-        return 1;
-    }
-    try {
-        const std::vector<tw::ShipmentInput> shipments = tw::ReadShipments(*text);
+    return tw::RunHarness(argc, argv, "tw-rate", [](const std::string& text, long repeat) {
+        const std::vector<tw::ShipmentInput> shipments = tw::ReadShipments(text);
         tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
-        tw::RunPasses(args->repeat, shipments.size(), "rated", [&](std::size_t i, bool first) {
+        tw::RunPasses(repeat, shipments.size(), "rated", [&](std::size_t i, bool first) {
             return rateOne(tariff.state(), shipments[i], first);
         });
-    } catch (const std::exception& e) {
-        std::cerr << "tw-rate: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }
