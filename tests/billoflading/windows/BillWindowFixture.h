@@ -18,6 +18,7 @@
 #include "engine/TariffDatabase.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "support/SampleTariff.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/ScriptedDialogs.h"
 
 namespace tw::test {
@@ -65,13 +66,6 @@ public:
 private:
     SampleTariff m_tariff;
 };
-
-template <typename T>
-T* Find(QWidget& form, const QString& name) {
-    T* widget = form.findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control named %s", qPrintable(name));
-    return widget;
-}
 
 inline void Click(QWidget& form, const char* label) {
     QTest::mouseClick(Find<ClickableLabel>(form, label), Qt::LeftButton);

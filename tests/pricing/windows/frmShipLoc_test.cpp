@@ -18,6 +18,7 @@
 #include "pricing/windows/ProfileWindows.h"
 #include "pricing/windows/frmShipLoc.h"
 #include "support/SampleTariff.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/ScriptedDialogs.h"
 
 using tw::ClickableLabel;
@@ -28,9 +29,7 @@ class frmShipLocTest : public QObject, private tw::test::ScratchWindowTest<tw::f
 private:
     template <typename T>
     T* find(const char* name) {
-        T* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr) qFatal("no control named %s", name);
-        return widget;
+        return tw::test::Find<T>(*m_window, name);
     }
     void click(const char* label) {
         QTest::mouseClick(find<ClickableLabel>(label), Qt::LeftButton);
