@@ -82,6 +82,14 @@ inline QString Text(QWidget& form, const char* name) {
     return Find<QLineEdit>(form, name)->text();
 }
 
+// The one system message shown, as "title: text"; when there was not
+// exactly one, how many there were.
+inline QString OnlySystemMessage(const ScriptedDialogs& dialogs) {
+    if (dialogs.systemMessages.size() != 1)
+        return QString("%1 system messages").arg(dialogs.systemMessages.size());
+    return dialogs.systemMessages[0].title + ": " + dialogs.systemMessages[0].text;
+}
+
 // Clicks into the box and types, as a user does.
 inline void TypeInto(QWidget& form, const char* name, const QString& keys) {
     QWidget* box = Find<QWidget>(form, name);
