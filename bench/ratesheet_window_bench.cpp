@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "ThirdPartyRating.h"
+#include "WindowBench.h"
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "utilities/RateSheet.h"
@@ -56,10 +57,5 @@ BENCHMARK_CAPTURE(BM_RateSheet32PagesToPdf, truckload, true)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tw::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -9,26 +9,19 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <vector>
 
+#include "WindowBench.h"
 #include "platform/RegionMapShapes.h"
 #include "platform/widgets/RegionMapWidget.h"
 
 namespace {
 
-std::string sampleAppDir() {
-    const char* dir = std::getenv("TOLLWISE_APP_DIR");
-    std::string path = dir != nullptr && *dir != '\0' ? dir : TW_APP_DIR;
-    if (path.back() != '/') path += '/';
-    return path;
-}
-
 // The sample map with every state in one colour; false when the files are
 // missing.
 bool buildSampleMap(tw::RegionMapWidget& map, std::vector<QPoint>& insides) {
     std::vector<std::string> lines;
-    const std::string appDir = sampleAppDir();
+    const std::string appDir = tw::bench::SampleAppDir();
     if (!tw::ReadLinesIntoCollection(appDir + "graphics/usa_poly.txt", lines)) return false;
     map.setBitmapPath(QString::fromStdString(appDir + "graphics"));
     if (!map.setWallpaper("usa.bmp")) return false;
@@ -85,10 +78,5 @@ BENCHMARK(BM_MapHitTestOnly)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tw::bench::RunWindowBenchmarks(argc, argv);
 }

@@ -9,25 +9,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <cstdlib>
 
+#include "WindowBench.h"
 #include "engine/AppState.h"
 #include "platform/widgets/DialogSeam.h"
 #include "quotes/windows/Form3.h"
 
 namespace {
 
-std::string sampleAppDir() {
-    const char* dir = std::getenv("TOLLWISE_APP_DIR");
-    std::string path = dir != nullptr && *dir != '\0' ? dir : TW_APP_DIR;
-    if (path.back() != '/') path += '/';
-    return path;
-}
-
 // The user's database is already copied (every start after the first).
 void BM_MainWindowShown(benchmark::State& bench) {
     QTemporaryDir userDir;
-    const std::string appDir = sampleAppDir();
+    const std::string appDir = tw::bench::SampleAppDir();
     for (auto _ : bench) {
         tw::AppState state(tw::AppPaths{appDir, userDir.path().toStdString()});
         tw::DialogSeam dialogs;
@@ -43,7 +36,7 @@ BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 
 // The first start also copies the shipped database to the user's folder.
 void BM_FirstStart(benchmark::State& bench) {
-    const std::string appDir = sampleAppDir();
+    const std::string appDir = tw::bench::SampleAppDir();
     for (auto _ : bench) {
         bench.PauseTiming();
         QTemporaryDir userDir;

@@ -11,10 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <chrono>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "HarnessArgs.h"
 #include "QuoteHarness.h"
@@ -24,11 +24,6 @@
 #include "platform/numtext/NumText.h"
 
 namespace {
-
-int usage() {
-    std::cerr << "usage: tw-quote FILE [--repeat N]\n";
-    return 2;
-}
 
 std::string text(const QJsonObject& o, const char* key, const std::string& fallback = "") {
     const QJsonValue v = o.value(key);
@@ -90,16 +85,8 @@ std::vector<tw::QuoteRequest> readRequests(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto args = tw::ReadHarnessArgs(argc, argv);
-    if (!args) return usage();
-    const std::string& file = args->file;
-    const long repeat = args->repeat;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "tw-quote: cannot read " << file << "\n";
-        return 1;
-    }
-    try {
+    return tw::RunHarness(argc, argv, "tw-quote", [](const std::string& text, long repeat) {
+        std::istringstream in(text);
         const std::vector<tw::QuoteRequest> requests = readRequests(in);
         tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
         // The scratch copy need not survive a power cut: its commits (the
@@ -108,23 +95,7 @@ int main(int argc, char** argv) {
         tariff.state().db().dbTariff->raw().exec("PRAGMA journal_mode = MEMORY");
         tariff.state().db().dbTariff->raw().exec("PRAGMA synchronous = OFF");
         tw::QuoteHarness harness(tariff.state());
-        const auto started = std::chrono::steady_clock::now();
-        for (long pass = 0; pass < repeat; ++pass) {
-            for (const tw::QuoteRequest& r : requests) {
-                const std::string line = harness.quote(r);
-                if (pass == 0) std::cout << line << "\n";
-            }
-        }
-        if (repeat > 1) {
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            std::cerr << tw::SpeedLine("quoted", static_cast<double>(requests.size()) * repeat,
-                                       seconds)
-                      << "\n";
-        }
-    } catch (const std::exception& e) {
-        std::cerr << "tw-quote: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+        tw::RunPasses(repeat, requests.size(), "quoted",
+                      [&](std::size_t i, bool) { return harness.quote(requests[i]); });
+    });
 }

@@ -4,22 +4,14 @@
 // speed on standard error). The tariff is the application folder of
 // TOLLWISE_APP_DIR, else the build's.
 
-#include <chrono>
 #include <exception>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "HarnessArgs.h"
 #include "ThirdPartyRating.h"
-#include "platform/numtext/NumText.h"
 
 namespace {
-
-int usage() {
-    std::cerr << "usage: tw-rate FILE [--repeat N]\n";
-    return 2;
-}
 
 // One shipment's line of output; only the first pass writes it.
 std::string rateOne(tw::AppState& state, const tw::ShipmentInput& s, bool write) {
@@ -36,38 +28,11 @@ std::string rateOne(tw::AppState& state, const tw::ShipmentInput& s, bool write)
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto args = tw::ReadHarnessArgs(argc, argv);
-    if (!args) return usage();
-    const std::string& file = args->file;
-    const long repeat = args->repeat;
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "tw-rate: cannot read " << file << "\n";
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        const std::vector<tw::ShipmentInput> shipments = tw::ReadShipments(text.str());
+    return tw::RunHarness(argc, argv, "tw-rate", [](const std::string& text, long repeat) {
+        const std::vector<tw::ShipmentInput> shipments = tw::ReadShipments(text);
         tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
-        const auto started = std::chrono::steady_clock::now();
-        for (long pass = 0; pass < repeat; ++pass) {
-            for (const tw::ShipmentInput& s : shipments) {
-                const std::string line = rateOne(tariff.state(), s, pass == 0);
-                if (pass == 0) std::cout << line << "\n";
-            }
-        }
-        if (repeat > 1) {
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            std::cerr << tw::SpeedLine("rated", static_cast<double>(shipments.size()) * repeat,
-                                       seconds)
-                      << "\n";
-        }
-    } catch (const std::exception& e) {
-        std::cerr << "tw-rate: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+        tw::RunPasses(repeat, shipments.size(), "rated", [&](std::size_t i, bool first) {
+            return rateOne(tariff.state(), shipments[i], first);
+        });
+    });
 }

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "support/BillFormFields.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -284,32 +286,6 @@ TEST(AssetsGraphics, PicturesArePng) {
     }
 }
 
-// The names of the form fields the bill printing fills.
-std::vector<std::string> billFieldNames() {
-    std::vector<std::string> names = {"Date",
-                                      "SN#",
-                                      "ProNumber",
-                                      "PO#",
-                                      "ShpName",
-                                      "ShpAddress",
-                                      "ShpCityStateZip",
-                                      "ConName",
-                                      "ConAddress",
-                                      "ConCityStateZip",
-                                      "BillName",
-                                      "BillAddress",
-                                      "BillCityStateZip",
-                                      "SpecialInstructions"};
-    for (int line = 1; line <= 5; ++line) {
-        const std::string n = std::to_string(line);
-        for (const std::string& name : {"Units" + n, "HazMat" + n, "Description" + n + "-1",
-                                        "NMFC" + n, "Class" + n, "Weight" + n}) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 // Every field the printing fills is a text field of the one-page front
 // template, and filling it produces an appearance that shows the value, so
 // the filled page prints what was set.
@@ -323,7 +299,7 @@ TEST(AssetsBillForms, FrontTemplateHasEveryFieldThePrintingFills) {
     for (QPDFFormFieldObjectHelper& field : form.getFormFields()) {
         fields.emplace(field.getFullyQualifiedName(), field);
     }
-    for (const std::string& name : billFieldNames()) {
+    for (const std::string& name : tw::test::BillFormFieldNames()) {
         SCOPED_TRACE(name);
         auto found = fields.find(name);
         ASSERT_NE(found, fields.end()) << "missing field";
@@ -342,7 +318,7 @@ TEST(AssetsBillForms, FrontTemplateHasEveryFieldThePrintingFills) {
                 std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
         }
     }
-    for (const std::string& name : billFieldNames()) {
+    for (const std::string& name : tw::test::BillFormFieldNames()) {
         EXPECT_NE(shown[name].find("Value of " + name), std::string::npos)
             << name << ": the filled field does not show its value";
     }

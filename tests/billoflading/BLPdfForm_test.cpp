@@ -7,6 +7,7 @@
 
 #include "BLPdfReadBack.h"
 #include "billoflading/PdfForm.h"
+#include "support/BillFormFields.h"
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
 
@@ -17,30 +18,6 @@ namespace {
 
 fs::path Template(const char* name) {
     return fs::path(SampleAppDir()) / "BL" / name;
-}
-
-std::vector<std::string> AllFieldNames() {
-    std::vector<std::string> names = {"Date",
-                                      "SN#",
-                                      "ProNumber",
-                                      "PO#",
-                                      "ShpName",
-                                      "ShpAddress",
-                                      "ShpCityStateZip",
-                                      "ConName",
-                                      "ConAddress",
-                                      "ConCityStateZip",
-                                      "BillName",
-                                      "BillAddress",
-                                      "BillCityStateZip",
-                                      "SpecialInstructions"};
-    for (int line = 1; line <= 5; ++line) {
-        const std::string n = std::to_string(line);
-        for (const char* field : {"Units", "HazMat", "NMFC", "Class", "Weight"})
-            names.push_back(field + n);
-        names.push_back("Description" + n + "-1");
-    }
-    return names;
 }
 
 // The front template with the back page added behind it.
@@ -85,7 +62,7 @@ TEST(BLPdfForm, EveryFieldIsStoredReadOnlyAndDrawnOnOnePage) {
         values["Class" + n] = std::to_string(70 + line);
         values["Weight" + n] = std::to_string(1200 + line);
     }
-    ASSERT_EQ(values.size(), AllFieldNames().size());
+    ASSERT_EQ(values.size(), BillFormFieldNames().size());
     PdfForm form(Template("BLFront.PDF"));
     for (const auto& [name, value] : values) form.setField(name, value);
     const fs::path out = dir.path() / "BL.pdf";

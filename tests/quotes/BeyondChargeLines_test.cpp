@@ -2,12 +2,14 @@
 // dock drop, barge and hazardous lines, the hazardous delivery of zones
 // over 11, inside pickup and delivery, the military-base lines, the Puerto
 // Rico destination liftgate, and the Alaska military-base weight edges and
-// hazardous maximum. Every amount is worked from the constants below.
+// hazardous maximum. Every amount is worked from the constants below and
+// the shared offshore ones in OffshoreQuotes.h.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "OffshoreQuotes.h"
 #include "quotes/QuoteBuilder.h"
 #include "support/QuoteFixture.h"
 
@@ -17,13 +19,8 @@ namespace {
 using test::QuoteFixture;
 using Rows = std::vector<std::array<std::string, 4>>;
 
-const std::vector<std::string> kTariff = {
+const std::vector<std::string> kTariff = test::OffshoreTariff({
     "INSERT INTO tblConfig (keyf, valuef) VALUES "
-    "('PR_NJV_outbound_CFT', '2.00'), ('PR_NJV_outbound_CWT', '15.00'), ('PR_NJV_floor', '150'),"
-    "('PR_bunker_ocean', '0.10'), ('PR_docs', '35.00'), ('PR_HMOcean', '150.00'),"
-    "('PR_DLG', '95.00'), ('HI_OCEAN_L400', '1.50'), ('HI_OCEAN_min', '100'),"
-    "('HI_FSC', '14.50'), ('HI_WHARFAGE_CFT', '0.20'), ('HI_WHARFAGE_min', '25'),"
-    "('HI_TERMINAL_CFT', '0.10'), ('HI_TERMINAL_MIN', '40'),"
     "('HI_DOCK_PORT_CFT', '0.55'), ('HI_DOCK_PORT_MIN', '40'),"
     "('HI_DOCK_CAL_CFT', '0.85'), ('HI_DOCK_CAL_MIN', '60'),"
     "('HI_BARGE_CFT', '1.25'), ('HI_BARGE_MIN', '75'),"
@@ -31,17 +28,12 @@ const std::vector<std::string> kTariff = {
     "('HI_HMOcean_CFT', '2.10'), ('HI_HMOcean_MIN', '150'), ('HI_HMDelivery', '75.00'),"
     "('HI_MilitaryBase_MAUI', '95.00'), ('HI_WHARFAGE_MilitaryBase', '65.00'),"
     "('HI_DID_CWT', '7.50'), ('HI_DID_MIN', '95.00'),"
-    "('HI_DID_CWT_MAUI', '6.00'), ('HI_DID_MIN_MAUI', '80.00'),"
-    "('AK_Discount', '10'), ('AK_FSC', '16.5'),"
-    "('AK_MilitaryBase_Lo', '45.00'), ('AK_MilitaryBase_Med', '85.00'),"
-    "('AK_MilitaryBase_Hi', '125.00'), ('AK_HMOcean_CFT', '6.50'), ('AK_HMOcean_MIN', '85.00'),"
-    "('AK_HMOcean_MAX', '450.00')",
-    "INSERT INTO \"PR charges\" VALUES (2, 0.50, 40, 3.00, 2.50, 2.00, 300)",
+    "('HI_DID_CWT_MAUI', '6.00'), ('HI_DID_MIN_MAUI', '80.00')",
     // zone, minchg, then per cubic foot up to 100, 200, 300, 400 and over.
     "INSERT INTO \"HI Rates\" VALUES (5, 95, 1.00, 0.90, 0.80, 0.70, 0.60),"
     "(12, 95, 1.00, 0.90, 0.80, 0.70, 0.60), (13, 95, 0.50, 0.45, 0.40, 0.35, 0.30)",
     "INSERT INTO \"AK Rates\" VALUES ('z5c100', 5, '100', 5000, 2000, 1800, 1500, 1200, 1000)",
-};
+});
 
 // Hawaii, 300 cubic feet; the land part is the fixture's 1200 lb, net
 // 110.70. The lines every Hawaii quote has:
@@ -52,28 +44,6 @@ Rows hawaiiOpening() {
             {"", "", "BUNKER SURCHARGE", "$65.25"},
             {"", "", "WHARFAGE CHARGE", "$60.00"},
             {"", "", "TERMINAL HANDLING", "$40.00"}};
-}
-
-void toHawaiiZone(QuoteFixture& f, std::uint8_t zone) {
-    f.oneLineAtItsOwnBreak();
-    OffshoreState& off = f.state().rating.Offshore;
-    off.ToHawaii = true;
-    off.BeyondZip = "96813";
-    off.Zone = zone;
-    off.HawaiiZone1To3 = zone >= 1 && zone <= 3;
-    off.HawaiiZone4To8 = zone >= 4 && zone <= 8;
-    off.HawaiiZoneOver11 = zone > 11;
-    f.entries.oceanCube = "300";
-}
-
-void toPuertoRico(QuoteFixture& f) {
-    f.oneLineAtItsOwnBreak();
-    OffshoreState& off = f.state().rating.Offshore;
-    off.ToPuertoRico = true;
-    off.BeyondZip = "00901";
-    off.Zone = 2;
-    off.PuertoRicoPort = "32254";
-    f.entries.oceanCube = "100";
 }
 
 Rows quoteOf(QuoteFixture& f) {
@@ -106,7 +76,7 @@ TEST(BeyondChargeLines, HawaiiAndPuertoRicoLinesTheirChoicesCall) {
     const std::vector<LinesCase> cases = {
         {"Hawaii zone 12: dock drop, barge, hazardous, military base, inside delivery",
          [](QuoteFixture& f) {
-             toHawaiiZone(f, 12);
+             test::ToHawaiiZone(f, 12);
              f.entries.hawaiiDockDrop = true;
              f.entries.hawaiiBargeService = true;
              f.state().mainPicks.Hazardous = true;
@@ -132,7 +102,7 @@ TEST(BeyondChargeLines, HawaiiAndPuertoRicoLinesTheirChoicesCall) {
                    "$2,525.95")},
         {"Hawaii zone 5: the MAUI keys, no half-delivery rule, inside picked in the quote",
          [](QuoteFixture& f) {
-             toHawaiiZone(f, 5);
+             test::ToHawaiiZone(f, 5);
              f.state().mainPicks.Hazardous = true;
              f.state().quotePicks.InsideDelivery = true;  // either window counts
              f.state().rating.Offshore.MilitaryDelivery = true;
@@ -150,7 +120,7 @@ TEST(BeyondChargeLines, HawaiiAndPuertoRicoLinesTheirChoicesCall) {
                    "$1,845.95")},  // 110.70 + 615.25 + 240 + 95 + 630 + 75 + 80
         {"Hawaii zone 13: half the zone delivery below HI_HMDelivery",
          [](QuoteFixture& f) {
-             toHawaiiZone(f, 13);
+             test::ToHawaiiZone(f, 13);
              f.state().mainPicks.Hazardous = true;
          },
          withTotal(concat(hawaiiOpening(),
@@ -163,7 +133,7 @@ TEST(BeyondChargeLines, HawaiiAndPuertoRicoLinesTheirChoicesCall) {
                    "$1,550.95")},  // 110.70 + 615.25 + 120 + 630 + 75
         {"Hawaii: hazardous picked only in the quote window lists no hazardous line",
          [](QuoteFixture& f) {
-             toHawaiiZone(f, 5);
+             test::ToHawaiiZone(f, 5);
              f.entries.hawaiiBargeService = true;
              f.state().quotePicks.Hazardous = true;
          },
@@ -172,7 +142,7 @@ TEST(BeyondChargeLines, HawaiiAndPuertoRicoLinesTheirChoicesCall) {
                    "$1,340.95")},  // 110.70 + 615.25 + 375 + 240
         {"Puerto Rico: liftgate picked on the main window",
          [](QuoteFixture& f) {
-             toPuertoRico(f);
+             test::ToPuertoRico(f);
              f.state().mainPicks.Liftgate = true;
          },
          withTotal(
@@ -187,7 +157,7 @@ TEST(BeyondChargeLines, HawaiiAndPuertoRicoLinesTheirChoicesCall) {
              "$510.70")},  // 110.70 + 200 + 20 + 35 + 95 + 50
         {"Puerto Rico: liftgate picked in the quote window",
          [](QuoteFixture& f) {
-             toPuertoRico(f);
+             test::ToPuertoRico(f);
              f.state().quotePicks.Liftgate = true;
          },
          withTotal(
@@ -240,14 +210,10 @@ TEST(BeyondChargeLines, AlaskaMilitaryBaseWeightEdgesAndHazardousMaximum) {
     };
     for (const auto& c : cases) {
         QuoteFixture f(kTariff);
-        f.oneLineAtItsOwnBreak();
+        test::ToAlaska(f, "100", 5);
         RatingContext& rc = f.state().rating;
         rc.Lines[0].Weight = c.weight;
         rc.Totals.TotalWeight = std::stoi(c.weight);
-        rc.Offshore.ToAlaska = true;
-        rc.Offshore.BeyondZip = "99501";
-        rc.Offshore.Zone = 5;
-        rc.Offshore.AlaskaCity = "ANCHORAGE";
         rc.Offshore.MilitaryDelivery = true;
         f.state().mainPicks.Hazardous = true;
         const Rows got = quoteOf(f);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "OffshoreQuotes.h"
 #include "platform/db/DbError.h"
 #include "quotes/QuoteBuilder.h"
 #include "support/QuoteFixture.h"
@@ -17,59 +18,29 @@ namespace {
 using test::QuoteFixture;
 using Rows = std::vector<std::array<std::string, 4>>;
 
-const std::vector<std::string> kOffshoreTariff = {
+const std::vector<std::string> kOffshoreTariff = test::OffshoreTariff({
     "INSERT INTO tblConfig (keyf, valuef) VALUES "
-    "('PR_NJV_outbound_CFT', '2.00'), ('PR_NJV_outbound_CWT', '15.00'), ('PR_NJV_floor', '150'),"
-    "('PR_bunker_ocean', '0.10'), ('PR_docs', '35.00'), ('PR_HMOcean', '150.00'),"
-    "('PR_DLG', '95.00'), ('HI_OCEAN_L400', '1.50'), ('HI_OCEAN_min', '100'),"
-    "('HI_FSC', '14.50'), ('HI_WHARFAGE_CFT', '0.20'), ('HI_WHARFAGE_min', '25'),"
-    "('HI_TERMINAL_CFT', '0.10'), ('HI_TERMINAL_MIN', '40'), ('HI_WILLCALL_MAUI_CFT', '0.25'),"
-    "('HI_WILLCALL_MAUI_minchg', '35'), ('HI_RSD_MAUI', '70.00'), ('HI_RSD', '85.00'),"
-    "('AK_Discount', '10'), ('AK_FSC', '16.5'), ('AK_AIR_FSC', '22.0'),"
-    "('AK_MilitaryBase_Lo', '45.00'), ('AK_MilitaryBase_Med', '85.00'),"
-    "('AK_MilitaryBase_Hi', '125.00'), ('AK_HMOcean_CFT', '6.50'), ('AK_HMOcean_MIN', '85.00'),"
-    "('AK_HMOcean_MAX', '450.00')",
-    "INSERT INTO \"PR charges\" VALUES (2, 0.50, 40, 3.00, 2.50, 2.00, 300)",
+    "('HI_WILLCALL_MAUI_CFT', '0.25'), ('HI_WILLCALL_MAUI_minchg', '35'), ('HI_RSD_MAUI', '70.00'),"
+    "('HI_RSD', '85.00'), ('AK_AIR_FSC', '22.0')",
     "INSERT INTO \"AK Rates\" VALUES ('z5c100', 5, '100', 5000, 2000, 1800, 1500, 1200, 1000),"
     "('z1c100', 1, '100', 5000, 2000, 1800, 1500, 1200, 1000)",
     "INSERT INTO \"AK Air Rates\" VALUES (105, 100, 1, 2, 3)",
-};
+});
 
 // The land part: the fixture's one line at its own break, net 110.70, no
 // service and no fuel surcharge, so no land total line.
 
 void toPuertoRico(QuoteFixture& f) {
-    f.oneLineAtItsOwnBreak();
-    OffshoreState& off = f.state().rating.Offshore;
-    off.ToPuertoRico = true;
-    off.BeyondZip = "00901";
-    off.Zone = 2;
-    off.PuertoRicoPort = "32254";
-    f.entries.oceanCube = "100";
+    test::ToPuertoRico(f);
     f.state().quotePicks.Hazardous = true;  // either window counts in Puerto Rico
 }
 
 void toHawaii(QuoteFixture& f) {
-    f.oneLineAtItsOwnBreak();
-    OffshoreState& off = f.state().rating.Offshore;
-    off.ToHawaii = true;
-    off.BeyondZip = "96813";
-    off.Zone = 5;
-    off.HawaiiZone4To8 = true;
-    off.MilitaryDelivery = true;  // cleared by the will-call delivery
-    f.entries.oceanCube = "300";
+    test::ToHawaiiZone(f, 5);
+    f.state().rating.Offshore.MilitaryDelivery = true;  // cleared by the will-call delivery
     f.entries.hawaiiWillCall = true;
     f.state().mainPicks.Residential = true;
     f.pick("Residential delivery");  // no land line for it in Hawaii
-}
-
-void toAlaska(QuoteFixture& f, const char* cls, std::uint8_t zone) {
-    f.oneLineAtItsOwnBreak(cls);
-    OffshoreState& off = f.state().rating.Offshore;
-    off.ToAlaska = true;
-    off.BeyondZip = "99501";
-    off.Zone = zone;
-    off.AlaskaCity = "ANCHORAGE";
 }
 
 const Rows kLand = {{"100", "1200 lbs", "$20.50", "$246.00"},
@@ -137,7 +108,7 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
          {}},
         {"Alaska surface, military base, hazardous picked on the main window",
          [](QuoteFixture& f) {
-             toAlaska(f, "100", 5);
+             test::ToAlaska(f, "100", 5);
              f.state().rating.Offshore.MilitaryDelivery = true;
              f.state().mainPicks.Hazardous = true;
          },
@@ -153,7 +124,7 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
          }),
          {}},
         {"Alaska air zone with a class 100 line",
-         [](QuoteFixture& f) { toAlaska(f, "100", 105); },
+         [](QuoteFixture& f) { test::ToAlaska(f, "100", 105); },
          withLand({
              {"", "", "BEYOND CHARGES", "$194.40"},  // surface from zone 1, as above
              {"", "", "AIR CHARGES", "$100.00"},     // 12 cwt x 2.00 = 24, minimum 100
@@ -164,7 +135,7 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
          }),
          {}},
         {"Alaska air zone with a class 175 line",
-         [](QuoteFixture& f) { toAlaska(f, "175", 105); },
+         [](QuoteFixture& f) { test::ToAlaska(f, "175", 105); },
          withLand(
              {
                  // surface from zone 1: 1.75 x 18.00 = 31.50 x 12 = 378.00, less 37.80

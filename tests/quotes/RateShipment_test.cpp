@@ -64,6 +64,13 @@ protected:
             rc.Lines[i].Weight = i < static_cast<int>(weights.size()) ? weights[i] : "";
     }
 
+    // Picks the entry of the quote's list, as a click on it does.
+    void pickInQuote(const std::string& entry) {
+        const auto list = *QuoteListEntries(s, prompter);
+        const auto at = std::find(list.begin(), list.end(), entry) - list.begin();
+        EXPECT_TRUE(QuoteListPick(s, list, static_cast<std::size_t>(at), prompter)) << entry;
+    }
+
     test::SampleTariff tariff;
     AppState& s = tariff.state();
     ShipmentEntries entries;
@@ -154,9 +161,7 @@ TEST_F(RateShipmentTest, APickInTheQuoteReRatesIntoAFreshQuoteUntilDone) {
     enter("60601", "30301", {"1200"});
     entries.classes = {"100", "", "", "", ""};
     windows.steps.push_back([this](QuoteSheet&) {
-        const auto list = *QuoteListEntries(s, prompter);
-        const auto at = std::find(list.begin(), list.end(), "Sort and segregate") - list.begin();
-        EXPECT_TRUE(QuoteListPick(s, list, static_cast<std::size_t>(at), prompter));
+        pickInQuote("Sort and segregate");
         return QuoteOutcome::ReRate;
     });
     windows.steps.push_back([](QuoteSheet&) { return QuoteOutcome::Done; });
@@ -179,9 +184,7 @@ TEST_F(RateShipmentTest, DiscountsClosesTheQuoteAndClearsItsPicks) {
     enter("60601", "30301", {"1200"});
     entries.classes = {"100", "", "", "", ""};
     windows.steps.push_back([this](QuoteSheet&) {
-        const auto list = *QuoteListEntries(s, prompter);
-        const auto at = std::find(list.begin(), list.end(), "Sort and segregate") - list.begin();
-        EXPECT_TRUE(QuoteListPick(s, list, static_cast<std::size_t>(at), prompter));
+        pickInQuote("Sort and segregate");
         return QuoteOutcome::ReRate;
     });
     windows.steps.push_back([](QuoteSheet&) { return QuoteOutcome::Discounts; });
@@ -205,9 +208,7 @@ TEST_F(RateShipmentTest, AFaultWhileReRatingDropsTheQuotesPicks) {
     enter("60601", "30301", {"1200"});
     entries.classes = {"100", "", "", "", ""};
     windows.steps.push_back([this](QuoteSheet&) {
-        const auto list = *QuoteListEntries(s, prompter);
-        const auto at = std::find(list.begin(), list.end(), "Sort and segregate") - list.begin();
-        EXPECT_TRUE(QuoteListPick(s, list, static_cast<std::size_t>(at), prompter));
+        pickInQuote("Sort and segregate");
         s.rating.Lane.RateBase = 0;  // no grid row has it: the re-rating fails
         return QuoteOutcome::ReRate;
     });

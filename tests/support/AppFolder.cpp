@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/AppState.h"
+#include "engine/TariffDatabase.h"
 #include "platform/db/SchemaCatalogue.h"
 
 namespace tw::test {
@@ -43,6 +45,15 @@ std::filesystem::path MakeAppFolder(const std::filesystem::path& root,
 void RunSql(const std::filesystem::path& database, const std::vector<std::string>& statements) {
     SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
     for (const std::string& sql : statements) db.exec(sql);
+}
+
+std::unique_ptr<AppState> OpenNewAppFolder(const std::filesystem::path& appRoot,
+                                           const std::filesystem::path& userDir,
+                                           const AppFolderOptions& options) {
+    MakeAppFolder(appRoot, options);
+    auto state = std::make_unique<AppState>(AppPaths{appRoot.string() + "/", userDir.string()});
+    OpenTariffDatabase(*state);
+    return state;
 }
 
 }  // namespace tw::test

@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace tw {
+struct AppState;
+}
 
 namespace tw::test {
 
@@ -23,6 +28,12 @@ struct AppFolderOptions {
 // Makes the folder under root and returns root.
 std::filesystem::path MakeAppFolder(const std::filesystem::path& root,
                                     const AppFolderOptions& options = {});
+
+// Makes the folder under appRoot and returns the state on it, the user's
+// folder userDir, with the tariff database open.
+std::unique_ptr<AppState> OpenNewAppFolder(const std::filesystem::path& appRoot,
+                                           const std::filesystem::path& userDir,
+                                           const AppFolderOptions& options = {});
 
 // Runs SQL statements (fixture rows) against a database file.
 void RunSql(const std::filesystem::path& database, const std::vector<std::string>& statements);

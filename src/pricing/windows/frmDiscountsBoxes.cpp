@@ -13,6 +13,7 @@
 #include "engine/windows/frmMssgBox.h"
 #include "platform/numtext/TextParts.h"
 #include "pricing/LocationDiscounts.h"
+#include "pricing/windows/DiscountBoxKeys.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "pricing/windows/frmDiscounts.h"
 
@@ -21,25 +22,6 @@ namespace tw {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-
-// Digits, the point and Backspace type; keys that move on pass; any other
-// character is dropped.
-bool isRefusedKey(const QKeyEvent& key) {
-    switch (key.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-        case Qt::Key_Backspace:
-            return false;
-        default:
-            break;
-    }
-    const QString text = key.text();
-    if (text.isEmpty()) return false;
-    return !(text.size() == 1 && (text[0].isDigit() || text[0] == '.'));
-}
 
 void setBoxBackground(QLineEdit* box, const QColor& colour) {
     QPalette p = box->palette();
@@ -87,7 +69,7 @@ bool frmDiscounts::boxEvent(QLineEdit* box, QEvent* event) {
             return false;
         }
         case QEvent::KeyPress:
-            return isRefusedKey(*static_cast<QKeyEvent*>(event));
+            return IsRefusedDiscountKey(*static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonDblClick:
             if (!discount) return false;
             txtDisc_DblClick(ibob);

@@ -41,18 +41,7 @@ frmFAK::frmFAK(AppState& state, DialogSeam& dialogs, QWidget* parent)
     PlaceWhiteLabel(this, "Label4", "Click on the Actual Class sign to use actual classes.", 12,
                     244);
 
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdApply = new QPushButton("Apply", this);
-    cmdDone = new QPushButton("Done", this);
-    int x = 660;
-    for (QPushButton* button : {cmdCancel, cmdApply, cmdDone}) {
-        button->setObjectName("cmd" + button->text());
-        button->setAutoDefault(false);
-        button->setGeometry(x, 240, 80, 28);
-        x += 90;
-    }
-    cmdApply->setEnabled(false);
-    cmdCancel->setEnabled(false);
+    PlaceFakButtons(this, 240, cmdCancel, cmdApply, cmdDone);
     setFixedSize(940, 284);
 
     connect(cmdApply, &QPushButton::clicked, this, &frmFAK::cmdApply_Click);
@@ -137,17 +126,14 @@ void frmFAK::cmdDone_Click() {
 }
 
 void frmFAK::keyPressEvent(QKeyEvent* event) {
-    if (!FakWindowKey(*event, cmdCancel->isEnabled(), [this] { cmdCancel_Click(); },
-                      [this] { cmdDone_Click(); }))
+    if (!FakWindowKey(
+            *event, cmdCancel->isEnabled(), [this] { cmdCancel_Click(); },
+            [this] { cmdDone_Click(); }))
         QDialog::keyPressEvent(event);
 }
 
 void frmFAK::reset(std::uint8_t direction) {
-    std::string error;
-    if (!ResetFAKProfile(m_state, m_key, direction, m_region, error)) {
-        ShowMessage(m_state, m_dialogs, this, error + ".", kStyleOk, "Error");
-    }
-    m_strips[direction]->load(m_state, m_dialogs, this, m_key, direction, m_region);
+    m_strips[direction]->reset(m_state, m_dialogs, this, m_key, direction, m_region);
     m_strips[0]->fak()->setEnabled(false);
     m_strips[1]->fak()->setEnabled(false);
     cmdCancel->setEnabled(false);

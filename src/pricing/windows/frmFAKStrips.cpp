@@ -1,6 +1,7 @@
 #include "pricing/windows/frmFAKStrips.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
@@ -66,6 +67,15 @@ void FakStripPair::load(AppState& state, DialogSeam& dialogs, QWidget* messagePa
     if (!m_usable) ShowMessage(state, dialogs, messageParent, error + ".", kStyleOk, "Error");
 }
 
+void FakStripPair::reset(AppState& state, DialogSeam& dialogs, QWidget* messageParent,
+                         const std::string& key, std::uint8_t ibob, std::uint8_t region) {
+    std::string error;
+    if (!ResetFAKProfile(state, key, ibob, region, error)) {
+        ShowMessage(state, dialogs, messageParent, error + ".", kStyleOk, "Error");
+    }
+    load(state, dialogs, messageParent, key, ibob, region);
+}
+
 FakPicks FakStripPair::picks() const {
     FakPicks picks;
     for (int i = 0; i < m_actual->count() && i < int(kFreightClassCount); ++i) {
@@ -74,6 +84,22 @@ FakPicks FakStripPair::picks() const {
     const auto chosen = m_fak->selectedItems();
     if (!chosen.isEmpty()) picks.column = std::uint8_t(m_fak->row(chosen.first()));
     return picks;
+}
+
+void PlaceFakButtons(QWidget* parent, int top, QPushButton*& cmdCancel, QPushButton*& cmdApply,
+                     QPushButton*& cmdDone) {
+    cmdCancel = new QPushButton("Cancel", parent);
+    cmdApply = new QPushButton("Apply", parent);
+    cmdDone = new QPushButton("Done", parent);
+    int x = 660;
+    for (QPushButton* button : {cmdCancel, cmdApply, cmdDone}) {
+        button->setObjectName("cmd" + button->text());
+        button->setAutoDefault(false);
+        button->setGeometry(x, top, 80, 28);
+        x += 90;
+    }
+    cmdApply->setEnabled(false);
+    cmdCancel->setEnabled(false);
 }
 
 bool FakWindowKey(const QKeyEvent& event, bool canCancel, const std::function<void()>& cancel,

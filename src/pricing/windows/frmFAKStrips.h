@@ -12,6 +12,7 @@
 #include "pricing/FakProfileEdit.h"
 
 class QKeyEvent;
+class QPushButton;
 class QWidget;
 
 namespace tw {
@@ -34,6 +35,10 @@ public:
     // and take no picks, so nothing is written from them.
     void load(AppState& state, DialogSeam& dialogs, QWidget* messageParent, const std::string& key,
               std::uint8_t ibob, std::uint8_t region);
+    // The row's profile put back to the actual classes (ResetFAKProfile; a
+    // missing row is an "Error" message), then shown as stored.
+    void reset(AppState& state, DialogSeam& dialogs, QWidget* messageParent, const std::string& key,
+               std::uint8_t ibob, std::uint8_t region);
     bool usable() const { return m_usable; }
     FakPicks picks() const;
 
@@ -42,6 +47,12 @@ private:
     QListWidget* m_fak;
     bool m_usable = false;
 };
+
+// The FAK windows' Cancel, Apply and Done buttons in a row at the height
+// given, named after their captions; Apply and Cancel start disabled, as
+// nothing is picked yet.
+void PlaceFakButtons(QWidget* parent, int top, QPushButton*& cmdCancel, QPushButton*& cmdApply,
+                     QPushButton*& cmdDone);
 
 // The FAK windows' keys: Enter is Done; Esc is Cancel while there is
 // something to drop, else Done. Returns whether the key was theirs.

@@ -15,6 +15,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
 #include "pricing/PercentText.h"
+#include "pricing/windows/DiscountBoxKeys.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/SmallDialogLook.h"
 
@@ -44,25 +45,6 @@ QLineEdit* placeBox(QWidget* form, const char* name, const char* caption, int to
     box->setMaxLength(maxLength);
     box->setGeometry(kBoxLeft, top, 64, 26);
     return box;
-}
-
-// Digits, the point and Backspace type; the keys that move between boxes
-// or finish the window pass; any other character is dropped.
-bool isRefusedKey(const QKeyEvent& key) {
-    switch (key.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-        case Qt::Key_Backspace:
-            return false;
-        default:
-            break;
-    }
-    const QString text = key.text();
-    if (text.isEmpty()) return false;  // arrows, Home, End, Delete
-    return !(text.size() == 1 && (text[0].isDigit() || text[0] == '.'));
 }
 
 }  // namespace
@@ -326,7 +308,7 @@ bool frmSimpleDiscount::boxEvent(QLineEdit* box, QEvent* event) {
             return false;
         }
         case QEvent::KeyPress:
-            return isRefusedKey(*static_cast<QKeyEvent*>(event));
+            return IsRefusedDiscountKey(*static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonDblClick:
             for (int b = 0; b < kDefaultDiscountBoxes; ++b) {
                 const auto which = static_cast<DefaultDiscountBox>(b);

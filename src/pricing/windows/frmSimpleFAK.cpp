@@ -67,18 +67,7 @@ frmSimpleFAK::frmSimpleFAK(AppState& state, DialogSeam& dialogs, QWidget* parent
     PlaceWhiteLabel(this, "Label2", "FAK Class", 12, 94);
     lblUse = PlaceWhiteLabel(this, "lblUse", "Click here to use actual classes.", 12, 130);
 
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdApply = new QPushButton("Apply", this);
-    cmdDone = new QPushButton("Done", this);
-    int x = 660;
-    for (QPushButton* button : {cmdCancel, cmdApply, cmdDone}) {
-        button->setObjectName("cmd" + button->text());
-        button->setAutoDefault(false);
-        button->setGeometry(x, 126, 80, 28);
-        x += 90;
-    }
-    cmdApply->setEnabled(false);
-    cmdCancel->setEnabled(false);
+    PlaceFakButtons(this, 126, cmdCancel, cmdApply, cmdDone);
     signsLit(false);
     setFixedSize(940, 170);
 
@@ -138,17 +127,14 @@ void frmSimpleFAK::cmdDone_Click() {
 }
 
 void frmSimpleFAK::keyPressEvent(QKeyEvent* event) {
-    if (!FakWindowKey(*event, cmdCancel->isEnabled(), [this] { cmdCancel_Click(); },
-                      [this] { cmdDone_Click(); }))
+    if (!FakWindowKey(
+            *event, cmdCancel->isEnabled(), [this] { cmdCancel_Click(); },
+            [this] { cmdDone_Click(); }))
         QDialog::keyPressEvent(event);
 }
 
 void frmSimpleFAK::lblActual_Click() {
-    std::string error;
-    if (!ResetFAKProfile(m_state, kDefaultKey, m_row.ibob, m_row.region, error)) {
-        ShowMessage(m_state, m_dialogs, this, error + ".", kStyleOk, "Error");
-    }
-    load();
+    m_strips->reset(m_state, m_dialogs, this, kDefaultKey, m_row.ibob, m_row.region);
     m_strips->fak()->setEnabled(false);
     cmdCancel->setEnabled(false);
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/NumericMaskEdit.h"
 #include "support/SampleTariff.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/ScriptedDialogs.h"
 
 using tw::test::ScriptedDialogs;
@@ -46,9 +47,7 @@ struct Fixture {
     }
     template <typename T>
     T* find(const char* name) {
-        T* widget = window->findChild<T*>(name);
-        if (widget == nullptr) qFatal("no control named %s", name);
-        return widget;
+        return tw::test::Find<T>(*window, name);
     }
     void done() { QTest::mouseClick(find<tw::ClickableLabel>("mlblDone"), Qt::LeftButton); }
 

@@ -18,6 +18,7 @@
 #include "engine/TariffDatabase.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "support/SampleTariff.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/ScriptedDialogs.h"
 
 namespace tw::test {
@@ -66,13 +67,6 @@ private:
     SampleTariff m_tariff;
 };
 
-template <typename T>
-T* Find(QWidget& form, const QString& name) {
-    T* widget = form.findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control named %s", qPrintable(name));
-    return widget;
-}
-
 inline void Click(QWidget& form, const char* label) {
     QTest::mouseClick(Find<ClickableLabel>(form, label), Qt::LeftButton);
     QApplication::processEvents();
@@ -86,6 +80,14 @@ inline QString Text(QWidget& form, const char* name) {
     if (auto* combo = form.findChild<QComboBox*>(name)) return combo->currentText();
     if (auto* label = form.findChild<QLabel*>(name)) return label->text();
     return Find<QLineEdit>(form, name)->text();
+}
+
+// The one system message shown, as "title: text"; when there was not
+// exactly one, how many there were.
+inline QString OnlySystemMessage(const ScriptedDialogs& dialogs) {
+    if (dialogs.systemMessages.size() != 1)
+        return QString("%1 system messages").arg(dialogs.systemMessages.size());
+    return dialogs.systemMessages[0].title + ": " + dialogs.systemMessages[0].text;
 }
 
 // Clicks into the box and types, as a user does.

@@ -157,11 +157,11 @@ void frmBLPartiesTest::typingANameWhileViewingIsRefused() {
     BillWindowFixture f;
     auto w = f.open<frmBLParties>();
     TypeInto(*w, "cmbName", "x");
-    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Error"));
-    QCOMPARE(f.dialogs.systemMessages[0].text,
-             QString("Click the New or Edit button\n(as applicable) before trying\nto enter a B/L "
-                     "party name."));
+    QCOMPARE(
+        OnlySystemMessage(f.dialogs),
+        QString(
+            "Error: Click the New or Edit button\n(as applicable) before trying\nto enter a B/L "
+            "party name."));
     QCOMPARE(Text(*w, "cmbName"), QString("Acme Freight"));
 }
 
@@ -175,11 +175,9 @@ void frmBLPartiesTest::partyOnStoredBillsIsNotDeleted() {
     Click(*w, "mlblDelete");
     QCOMPARE(question, QString("Confirm Delete|Are you sure you want to delete\nthis Bill of "
                                "Lading party?|No"));
-    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Database error"));
-    QCOMPARE(f.dialogs.systemMessages[0].text,
-             QString("Acme Freight\nis listed as a party to one or\nmore B/Ls that are still on "
-                     "file.\n\n 7 8\n\nCan not delete this party."));
+    QCOMPARE(OnlySystemMessage(f.dialogs), QString("Database error: Acme Freight\nis listed as a "
+                                                   "party to one or\nmore B/Ls that are still on "
+                                                   "file.\n\n 7 8\n\nCan not delete this party."));
     QCOMPARE(FindPartyID(f.db(), "Acme Freight"), RecordKey(1));
 
     // Once no bill names it, it goes; the window shows the first party left.

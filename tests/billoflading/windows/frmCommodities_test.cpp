@@ -160,11 +160,10 @@ void frmCommoditiesTest::weightTakesDigitsOnlyAndNamesCannotBeTypedWhileViewing(
     BillWindowFixture f;
     auto w = f.open<frmCommodities>();
     TypeInto(*w, "cmbName", "q");
-    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Error"));
-    QCOMPARE(f.dialogs.systemMessages[0].text,
-             QString("Click the New or Edit button\n(as applicable) before trying\nto enter a "
-                     "commodity description."));
+    QCOMPARE(
+        OnlySystemMessage(f.dialogs),
+        QString("Error: Click the New or Edit button\n(as applicable) before trying\nto enter a "
+                "commodity description."));
     QCOMPARE(Text(*w, "cmbName"), QString("Anvils"));
     Click(*w, "mlblNew");
     TypeInto(*w, "txtweight", "1.5x2");
@@ -190,11 +189,9 @@ void frmCommoditiesTest::commodityOnAStoredBillIsNotDeleted() {
     Click(*w, "mlblDelete");
     QCOMPARE(f.dialogs.shown[0].text, QString("Are you sure you want to delete this commodity?"));
     QCOMPARE(f.dialogs.shown[0].title, QString("Confirm Delete"));
-    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.systemMessages[0].title, QString("Database error"));
-    QCOMPARE(f.dialogs.systemMessages[0].text,
-             QString("Bolts\nis included on one or more\nB/Ls that are still on file.\n\n 1001 "
-                     "1002 1002\n\nCan not delete this commodity."));
+    QCOMPARE(OnlySystemMessage(f.dialogs), QString("Database error: Bolts\nis included on one or "
+                                                   "more\nB/Ls that are still on file.\n\n 1001 "
+                                                   "1002 1002\n\nCan not delete this commodity."));
     QCOMPARE(FindCommodityID(f.db(), "Bolts"), RecordKey(1));
     // No is no.
     f.dialogs.expectKey('N');

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "engine/AppState.h"
 #include "engine/FakProfile.h"
@@ -63,6 +64,22 @@ tw::AppState& editing(tw::AppState& state, const char* key, int region) {
     return state;
 }
 
+// A scratch copy of the sample tariff, the scripted answers to its modal
+// windows, and the location FAK window opened on it.
+struct LocationFak {
+    tw::test::SampleTariff tariff;
+    tw::test::ScriptedDialogs dialogs;
+    std::unique_ptr<tw::frmFAK> window;
+
+    tw::AppState& state() { return tariff.state(); }
+    // The window for the location and region, shown and active.
+    tw::frmFAK& open(const char* key, int region) {
+        window = std::make_unique<tw::frmFAK>(editing(state(), key, region), dialogs);
+        showActive(*window);
+        return *window;
+    }
+};
+
 const QString kAllClasses = "50 55 60 65 70 77.5 85 92.5 100 110 125 150 175 200 250 300 400 500";
 
 }  // namespace
@@ -72,11 +89,9 @@ class FakEditorsTest : public QObject {
 
 private slots:
     void aNewLocationShowsTheActualClassesInEveryStrip() {
-        tw::test::SampleTariff tariff;
-        QCOMPARE(tw::AddShippingLocation(tariff.state(), "600"), tw::AddLocationResult::Added);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(editing(tariff.state(), "600", 1), dialogs);
-        showActive(window);
+        LocationFak f;
+        QCOMPARE(tw::AddShippingLocation(f.state(), "600"), tw::AddLocationResult::Added);
+        tw::frmFAK& window = f.open("600", 1);
         QCOMPARE(window.findChild<QLabel*>("lblFAKTitle")->text(),
                  QString("FAK Profile for shipments between 600 and Region 1"));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 38, 9));
@@ -92,12 +107,10 @@ private slots:
     }
 
     void ctrlClickedClassesTakeThePickedColumnOnApply() {
-        tw::test::SampleTariff tariff;
-        tw::AppState& state = tariff.state();
+        LocationFak f;
+        tw::AppState& state = f.state();
         QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(editing(state, "600", 1), dialogs);
-        showActive(window);
+        tw::frmFAK& window = f.open("600", 1);
         QListWidget* actual = strip(window, "lstActualClass_0");
         QListWidget* fak = strip(window, "lstFAKClass_0");
         clickColumn(actual, 1);
@@ -125,12 +138,10 @@ private slots:
     }
 
     void applyWithoutAColumnCancelAndDoneWriteNothing() {
-        tw::test::SampleTariff tariff;
-        tw::AppState& state = tariff.state();
+        LocationFak f;
+        tw::AppState& state = f.state();
         QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(editing(state, "600", 2), dialogs);
-        showActive(window);
+        tw::frmFAK& window = f.open("600", 2);
         clickColumn(strip(window, "lstActualClass_1"), 5);
         QTest::mouseClick(button(window, "cmdApply"), Qt::LeftButton);
         QCOMPARE(profile(state, "600", 1, 2), std::string(kIdentity));
@@ -147,16 +158,14 @@ private slots:
         QTest::mouseClick(button(window, "cmdDone"), Qt::LeftButton);
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(profile(state, "600", 1, 2), std::string(kIdentity));
-        QCOMPARE(dialogs.shown.size(), std::size_t(0));
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
     }
 
     void escDropsThePicksAndEnterClosesWithoutSaving() {
-        tw::test::SampleTariff tariff;
-        tw::AppState& state = tariff.state();
+        LocationFak f;
+        tw::AppState& state = f.state();
         QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(editing(state, "600", 1), dialogs);
-        showActive(window);
+        tw::frmFAK& window = f.open("600", 1);
         clickColumn(strip(window, "lstActualClass_0"), 2);
         clickColumn(strip(window, "lstFAKClass_0"), 9);
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -171,8 +180,8 @@ private slots:
     }
 
     void theInboundSignResetsTheInboundProfileAtOnce() {
-        tw::test::SampleTariff tariff;
-        tw::AppState& state = tariff.state();
+        LocationFak f;
+        tw::AppState& state = f.state();
         QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
         for (int ibob : {0, 1}) {
             QVERIFY(tw::FindFAKRecord(state, "600", std::uint8_t(ibob), 1));
@@ -180,9 +189,7 @@ private slots:
             state.db().rsFAKTable->set("profil", "080808030405060708091011121314151617");
             state.db().rsFAKTable->update();
         }
-        tw::test::ScriptedDialogs dialogs;
-        tw::frmFAK window(editing(state, "600", 1), dialogs);
-        showActive(window);
+        tw::frmFAK& window = f.open("600", 1);
         clickColumn(strip(window, "lstActualClass_0"), 3);  // editing outbound
         QTest::mouseClick(window.findChild<tw::ClickableLabel*>("Text1"), Qt::LeftButton);
         QCOMPARE(profile(state, "600", 1, 1), std::string(kIdentity));
@@ -196,26 +203,24 @@ private slots:
     }
 
     void aBrokenStoredProfileIsReportedAndNeverWrittenBack() {
-        tw::test::SampleTariff tariff;
-        tw::AppState& state = tariff.state();
+        LocationFak f;
+        tw::AppState& state = f.state();
         QCOMPARE(tw::AddShippingLocation(state, "600"), tw::AddLocationResult::Added);
         state.db().dbTariff->execute(
             "UPDATE faktable SET profil = '000102030405060708091011121314151699' WHERE zip = '600' "
             "AND region = 1 AND IBOB = 0");
-        tw::test::ScriptedDialogs dialogs;
-        dialogs.expectKey('\r');
-        tw::frmFAK window(editing(state, "600", 1), dialogs);
-        showActive(window);
-        QCOMPARE(dialogs.shown.size(), std::size_t(1));
-        QCOMPARE(dialogs.shown[0].title, QString("Error"));
-        QVERIFY2(dialogs.shown[0].text.contains("position 18") &&
-                     dialogs.shown[0].text.contains("600, region 1, IBOB 0"),
-                 qPrintable(dialogs.shown[0].text));
+        f.dialogs.expectKey('\r');
+        tw::frmFAK& window = f.open("600", 1);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Error"));
+        QVERIFY2(f.dialogs.shown[0].text.contains("position 18") &&
+                     f.dialogs.shown[0].text.contains("600, region 1, IBOB 0"),
+                 qPrintable(f.dialogs.shown[0].text));
         QVERIFY(!strip(window, "lstActualClass_0")->isEnabled());
         // Editing the inbound profile and applying leaves the broken row alone.
         clickColumn(strip(window, "lstActualClass_1"), 0);
         clickColumn(strip(window, "lstFAKClass_1"), 2);
-        dialogs.expectKey('\r');  // shown again as the profiles are reloaded
+        f.dialogs.expectKey('\r');  // shown again as the profiles are reloaded
         QTest::mouseClick(button(window, "cmdApply"), Qt::LeftButton);
         QCOMPARE(profile(state, "600", 1, 1), std::string("020102030405060708091011121314151617"));
         QCOMPARE(profile(state, "600", 0, 1), std::string("000102030405060708091011121314151699"));
@@ -223,7 +228,7 @@ private slots:
         QTest::mouseClick(window.findChild<tw::ClickableLabel*>("Text4"), Qt::LeftButton);
         QCOMPARE(profile(state, "600", 0, 1), std::string(kIdentity));
         QVERIFY(strip(window, "lstActualClass_0")->isEnabled());
-        QCOMPARE(dialogs.unexpected, 0);
+        QCOMPARE(f.dialogs.unexpected, 0);
     }
 
     void theDefaultProfileWindowEditsTheChosenAllRow_data() {

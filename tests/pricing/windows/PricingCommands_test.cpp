@@ -20,6 +20,7 @@
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
 #include "support/windows/ScriptedDialogs.h"
+#include "support/windows/TypeOver.h"
 
 using tw::ClickableLabel;
 using tw::QuoteColumn;
@@ -44,17 +45,6 @@ class PricingCommandsTest : public QObject {
 
     tw::test::TempDir m_user;
 
-    void typeInto(tw::Form3& main, const char* box, const QString& text) {
-        auto* edit = main.findChild<QLineEdit*>(box);
-        edit->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
 private slots:
     void aLocationAddedFromTheMenuPricesTheNextQuote() {
         tw::AppState state{tw::AppPaths{tw::test::SampleAppDir() + "/", m_user.path().string()}};
@@ -64,10 +54,10 @@ private slots:
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main) && main.startedUp());
 
-        typeInto(main, "txtozip", "60601");
-        typeInto(main, "txtdzip", "75201");
+        tw::test::TypeOverAndTab(main, "txtozip", "60601");
+        tw::test::TypeOverAndTab(main, "txtdzip", "75201");
         main.findChild<QComboBox*>("cmbclass_0")->setCurrentText("100");
-        typeInto(main, "txtweight_0", "1200");
+        tw::test::TypeOverAndTab(main, "txtweight_0", "1200");
 
         // The quote's discount command closes it and opens the default
         // profile: the customer has no location yet.

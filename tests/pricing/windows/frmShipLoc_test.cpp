@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <memory>
 
+#include "ScratchWindowTest.h"
 #include "engine/AppState.h"
 #include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -17,24 +18,18 @@
 #include "pricing/windows/ProfileWindows.h"
 #include "pricing/windows/frmShipLoc.h"
 #include "support/SampleTariff.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/ScriptedDialogs.h"
 
 using tw::ClickableLabel;
 
-class frmShipLocTest : public QObject {
+class frmShipLocTest : public QObject, private tw::test::ScratchWindowTest<tw::frmShipLoc> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<tw::test::SampleTariff> m_tariff;
-    tw::test::ScriptedDialogs m_dialogs;
-    std::unique_ptr<tw::frmShipLoc> m_window;
-
-    tw::AppState& state() { return m_tariff->state(); }
     template <typename T>
     T* find(const char* name) {
-        T* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr) qFatal("no control named %s", name);
-        return widget;
+        return tw::test::Find<T>(*m_window, name);
     }
     void click(const char* label) {
         QTest::mouseClick(find<ClickableLabel>(label), Qt::LeftButton);
@@ -65,31 +60,14 @@ private:
         QTest::keyClicks(box, keys);
         click("lblOK");
     }
-    void answerOk(const QString& title, const QString& text) {
-        m_dialogs.expect([this, title, text](QDialog& dialog) {
-            QCOMPARE(m_dialogs.shown.back().title, title);
-            QCOMPARE(m_dialogs.shown.back().text, text);
-            tw::test::TypeKey(dialog, '\r');
-        });
-    }
     void open() {
         m_window = std::make_unique<tw::frmShipLoc>(state(), m_dialogs);
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        showActive();
     }
 
 private slots:
-    void init() {
-        m_tariff = std::make_unique<tw::test::SampleTariff>();
-        m_dialogs = tw::test::ScriptedDialogs();
-    }
-    void cleanup() {
-        m_window.reset();
-        QCOMPARE(m_dialogs.unexpected, 0);
-        QCOMPARE(m_dialogs.pending(), std::size_t(0));
-        m_tariff.reset();
-    }
+    void init() { startScratch(); }
+    void cleanup() { endScratch(); }
 
     void opensOnTheListWithAllWhenThereIsNoLocation() {
         open();

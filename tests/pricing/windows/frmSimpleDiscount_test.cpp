@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ScratchWindowTest.h"
 #include "engine/AppState.h"
 #include "engine/Discounts.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -17,6 +18,7 @@
 #include "pricing/windows/frmSimpleDiscount.h"
 #include "support/SampleTariff.h"
 #include "support/windows/ScriptedDialogs.h"
+#include "support/windows/TypeOver.h"
 
 using tw::ClickableLabel;
 
@@ -26,15 +28,11 @@ const char* const kUsFormat = "Discount must be in this format '99.9'. Please tr
 
 }  // namespace
 
-class frmSimpleDiscountTest : public QObject {
+class frmSimpleDiscountTest : public QObject,
+                              private tw::test::ScratchWindowTest<tw::frmSimpleDiscount> {
     Q_OBJECT
 
 private:
-    std::unique_ptr<tw::test::SampleTariff> m_tariff;
-    tw::test::ScriptedDialogs m_dialogs;
-    std::unique_ptr<tw::frmSimpleDiscount> m_window;
-
-    tw::AppState& state() { return m_tariff->state(); }
     QLineEdit* box(const char* name) {
         auto* edit = m_window->findChild<QLineEdit*>(name);
         if (edit == nullptr) qFatal("no box named %s", name);
@@ -46,23 +44,11 @@ private:
     }
     // Clicks into the box and types over its text; the focus stays there.
     void typeInto(const char* name, const QString& keys) {
-        QLineEdit* edit = box(name);
-        edit->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, keys);
+        tw::test::TypeOver(*m_window, name, keys);
     }
     void tab() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
-    }
-    void answerOk(const QString& title, const QString& text) {
-        m_dialogs.expect([this, title, text](QDialog& dialog) {
-            QCOMPARE(m_dialogs.shown.back().title, title);
-            QCOMPARE(m_dialogs.shown.back().text, text);
-            tw::test::TypeKey(dialog, '\r');
-        });
     }
     tw::DiscountTexts row(std::uint8_t region, std::uint8_t ibob) {
         if (!tw::FindDiscountRecord(state(), "ALL", region, ibob)) qFatal("no ALL row");
@@ -75,22 +61,12 @@ private:
     void open() {
         m_window = std::make_unique<tw::frmSimpleDiscount>(state(), m_dialogs);
         QVERIFY(m_window->Form_Load());
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        showActive();
     }
 
 private slots:
-    void init() {
-        m_tariff = std::make_unique<tw::test::SampleTariff>();
-        m_dialogs = tw::test::ScriptedDialogs();
-    }
-    void cleanup() {
-        m_window.reset();
-        QCOMPARE(m_dialogs.unexpected, 0);
-        QCOMPARE(m_dialogs.pending(), std::size_t(0));
-        m_tariff.reset();
-    }
+    void init() { startScratch(); }
+    void cleanup() { endScratch(); }
 
     void showsTierOrTheRowsDiscount() {
         open();

@@ -68,10 +68,7 @@ private:
     void openTariff() {
         m_app = std::make_unique<tw::test::TempDir>();
         m_user = std::make_unique<tw::test::TempDir>();
-        tw::test::MakeAppFolder(m_app->path());
-        m_state = std::make_unique<tw::AppState>(
-            tw::AppPaths{m_app->path().string() + "/", m_user->path().string()});
-        tw::OpenTariffDatabase(*m_state);
+        m_state = tw::test::OpenNewAppFolder(m_app->path(), m_user->path());
     }
     std::string setting(const char* key) { return tw::GetConfigValue(*m_state, key, "(none)"); }
 

@@ -27,6 +27,7 @@
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
 #include "support/windows/ScriptedDialogs.h"
+#include "support/windows/TypeOver.h"
 
 using tw::QuoteColumn;
 
@@ -94,17 +95,6 @@ struct SampleMainWindow {
 class QuoteFlowTest : public QObject {
     Q_OBJECT
 
-    void typeInto(tw::Form3& main, const char* box, const QString& text) {
-        auto* edit = main.findChild<QLineEdit*>(box);
-        edit->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
 private slots:
     void rateReadAddAServiceAndRateAgain() {
         SampleMainWindow w;
@@ -113,10 +103,10 @@ private slots:
         tw::test::ScriptedDialogs& dialogs = w.dialogs;
         tw::Form3& main = w.main;
 
-        typeInto(main, "txtozip", "60601");
-        typeInto(main, "txtdzip", "30301");
+        tw::test::TypeOverAndTab(main, "txtozip", "60601");
+        tw::test::TypeOverAndTab(main, "txtdzip", "30301");
         main.findChild<QComboBox*>("cmbclass_0")->setCurrentText("100");
-        typeInto(main, "txtweight_0", "1200");
+        tw::test::TypeOverAndTab(main, "txtweight_0", "1200");
 
         Rows first, second, third;
         dialogs.expect([&](QDialog& d) {

@@ -113,11 +113,8 @@ private slots:
     void init() {
         m_app = std::make_unique<tw::test::TempDir>();
         m_user = std::make_unique<tw::test::TempDir>();
-        tw::test::MakeAppFolder(m_app->path());
+        m_state = tw::test::OpenNewAppFolder(m_app->path(), m_user->path());
         m_app->write("web/home.html", "<html><head><title>Carrier</title></head></html>");
-        m_state = std::make_unique<tw::AppState>(
-            tw::AppPaths{m_app->path().string() + "/", m_user->path().string()});
-        tw::OpenTariffDatabase(*m_state);
         tw::SetConfigValue(*m_state, "WEB_Host", "file://" + m_app->path().string() + "/web");
         m_dialogs = tw::test::ScriptedDialogs();
     }

@@ -18,6 +18,7 @@
 #include "quotes/QuoteBuilder.h"
 #include "quotes/windows/frmQPO.h"
 #include "support/QuoteFixture.h"
+#include "support/windows/QuoteWindowFixture.h"
 #include "support/windows/ScriptedDialogs.h"
 
 using tw::QuoteColumn;
@@ -25,23 +26,13 @@ using tw::test::QuoteFixture;
 
 namespace {
 
-// One line of 1200 lb at its own break: gross 246.00, 55 % off, net 110.70.
-struct ShownQuote {
-    ShownQuote() {
-        f.oneLineAtItsOwnBreak();
-        tw::QuoteContext q = f.context();
-        tw::LoadQuoteSheet(q);
-        tw::ShowQuote(q, 0);
-    }
+// The one-line quote's window, active once opened, as the keys go to it.
+struct ShownQuote : tw::test::OneLineQuoteWindow {
     tw::frmQPO& open() {
-        w = std::make_unique<tw::frmQPO>(f.state(), f.sheet, f.prompter, dialogs);
-        w->show();
+        OneLineQuoteWindow::open();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("quote window not active");
         return *w;
     }
-    QuoteFixture f;
-    tw::test::ScriptedDialogs dialogs;
-    std::unique_ptr<tw::frmQPO> w;
 };
 
 QString focusName() {

@@ -17,20 +17,13 @@
 #include "quotes/windows/frmCOD.h"
 #include "quotes/windows/frmQPO.h"
 #include "support/QuoteFixture.h"
+#include "support/windows/QuoteWindowFixture.h"
 #include "support/windows/ScriptedDialogs.h"
 
 using tw::QuoteColumn;
 using tw::test::QuoteFixture;
 
 namespace {
-
-// One line of 1200 lb at its own break: gross 246.00, 55 % off, net 110.70.
-void rateOneLine(QuoteFixture& f) {
-    f.oneLineAtItsOwnBreak();
-    tw::QuoteContext q = f.context();
-    tw::LoadQuoteSheet(q);
-    tw::ShowQuote(q, 0);
-}
 
 QString cell(const tw::frmQPO& w, int row, QuoteColumn column) {
     const QLabel* label = w.cellLabel(row, column);
@@ -42,19 +35,7 @@ void click(QWidget* w) {
 }
 
 // A shown quote window on the fixture's one-line quote.
-struct OneLineQuote {
-    explicit OneLineQuote(const std::vector<std::string>& extraSql = {}) : f(extraSql) {
-        rateOneLine(f);
-    }
-    tw::frmQPO& open() {
-        w = std::make_unique<tw::frmQPO>(f.state(), f.sheet, f.prompter, dialogs);
-        w->show();
-        return *w;
-    }
-    QuoteFixture f;
-    tw::test::ScriptedDialogs dialogs;
-    std::unique_ptr<tw::frmQPO> w;
-};
+using OneLineQuote = tw::test::OneLineQuoteWindow;
 
 }  // namespace
 

@@ -62,10 +62,7 @@ private slots:
     void init() {
         m_app = std::make_unique<tw::test::TempDir>();
         m_user = std::make_unique<tw::test::TempDir>();
-        tw::test::MakeAppFolder(m_app->path());
-        m_state = std::make_unique<tw::AppState>(
-            tw::AppPaths{m_app->path().string() + "/", m_user->path().string()});
-        tw::OpenTariffDatabase(*m_state);
+        m_state = tw::test::OpenNewAppFolder(m_app->path(), m_user->path());
         tw::SetConfigValue(*m_state, "CDN_ExchangeRate", "1.2500");
         for (int i = 0; i < 5; ++i) tw::SetConfigValue(*m_state, kFuelKeys[i], kStoredFuel[i]);
         m_dialogs = tw::test::ScriptedDialogs();

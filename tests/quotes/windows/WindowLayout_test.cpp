@@ -24,6 +24,7 @@
 #include "quotes/windows/frmQPO.h"
 #include "support/QuoteFixture.h"
 #include "support/windows/MainWindowFixture.h"
+#include "support/windows/QuoteWindowFixture.h"
 #include "support/windows/ScriptedDialogs.h"
 
 using tw::QuoteColumn;
@@ -65,23 +66,12 @@ QImage picture(QWidget& widget) {
     return widget.grab().toImage();
 }
 
-// The one-line quote on a shown quote window.
-struct ShownQuote {
+// The one-line quote on a shown quote window, with an exchange rate for
+// the Canadian-funds row.
+struct ShownQuote : tw::test::OneLineQuoteWindow {
     ShownQuote()
-        : f({"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"}) {
-        f.oneLineAtItsOwnBreak();
-        tw::QuoteContext q = f.context();
-        tw::LoadQuoteSheet(q);
-        tw::ShowQuote(q, 0);
-    }
-    tw::frmQPO& open() {
-        w = std::make_unique<tw::frmQPO>(f.state(), f.sheet, f.prompter, dialogs);
-        w->show();
-        return *w;
-    }
-    QuoteFixture f;
-    tw::test::ScriptedDialogs dialogs;
-    std::unique_ptr<tw::frmQPO> w;
+        : OneLineQuoteWindow(
+              {"INSERT INTO tblConfig (keyf, valuef) VALUES ('CDN_ExchangeRate', '1.2500')"}) {}
 };
 
 const QColor kMainGrey(152, 157, 175);

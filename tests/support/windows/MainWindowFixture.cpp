@@ -9,6 +9,7 @@
 #include "engine/AppPaths.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "support/SampleTariff.h"
+#include "support/windows/TypeOver.h"
 
 namespace tw::test {
 
@@ -86,12 +87,7 @@ MainWindowFixture::~MainWindowFixture() {
 }
 
 void MainWindowFixture::typeInto(const char* box, const QString& text) {
-    auto* edit = find<QLineEdit>(box);
-    edit->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    TypeOver(*m_window, box, text);
 }
 
 void MainWindowFixture::tab() {

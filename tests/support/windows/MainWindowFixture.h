@@ -18,6 +18,7 @@
 #include "quotes/windows/Form3.h"
 #include "support/AppFolder.h"
 #include "support/TempDir.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/ScriptedDialogs.h"
 
 namespace tw::test {
@@ -40,9 +41,7 @@ public:
 
     template <typename T>
     T* find(const char* name) {
-        T* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr) qFatal("no control named %s", name);
-        return widget;
+        return tw::test::Find<T>(*m_window, name);
     }
     // Clicks into the box, replaces its text with the typed keys, leaves
     // the focus there.

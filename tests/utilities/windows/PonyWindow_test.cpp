@@ -17,6 +17,7 @@
 #include "platform/widgets/NumericMaskEdit.h"
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/MainWindowFixture.h"
 #include "support/windows/ScriptedDialogs.h"
 #include "utilities/PonyRun.h"
@@ -40,9 +41,7 @@ struct PonyWindow {
     }
     template <typename T>
     T* find(const char* name) {
-        T* widget = window.findChild<T*>(name);
-        if (widget == nullptr) qFatal("no control named %s", name);
-        return widget;
+        return tw::test::Find<T>(window, name);
     }
     void typeCode(const QString& code) {
         auto* box = find<QLineEdit>("txtPwd");

@@ -17,6 +17,7 @@
 #include "platform/widgets/NumericMaskEdit.h"
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/MainWindowFixture.h"
 #include "support/windows/ScriptedDialogs.h"
 #include "utilities/RateSheet.h"
@@ -62,9 +63,7 @@ struct RateSheetWindow {
     }
     template <typename T>
     T* find(const char* name) {
-        T* widget = window.findChild<T*>(name);
-        if (widget == nullptr) qFatal("no control named %s", name);
-        return widget;
+        return tw::test::Find<T>(window, name);
     }
     void select(const QStringList& cities) {
         auto* list = find<QListWidget>("lstTo");

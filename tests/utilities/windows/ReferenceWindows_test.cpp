@@ -18,6 +18,7 @@
 #include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/LocalPage.h"
+#include "support/windows/FindControl.h"
 #include "support/windows/MainWindowFixture.h"
 
 using tw::ClickableLabel;
@@ -34,9 +35,7 @@ void click(QWidget& window, const char* name) {
 
 template <typename T>
 T* child(QWidget& window, const char* name) {
-    T* widget = window.findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control named %s", name);
-    return widget;
+    return tw::test::Find<T>(window, name);
 }
 
 QString pageShown(QWidget& window, const char* viewer) {
