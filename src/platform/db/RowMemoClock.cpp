@@ -64,8 +64,24 @@ int RowMemoClock::authorize(void* self, int action, const char* first, const cha
     }
     // A DELETE of every row at once empties the table without telling the
     // update hook which rows went; refused that shortcut, SQLite deletes row
-    // by row and each deleted row is seen.
-    return action == SQLITE_DELETE ? SQLITE_IGNORE : SQLITE_OK;
+    // by row and each deleted row is seen. Dropping a table or view asks the
+    // same of SQLite's catalogue and then of the table itself, right after
+    // asking for the drop: there the answer must be yes, or nothing is
+    // dropped.
+    const int previous = clock->m_previousAction;
+    clock->m_previousAction = action;
+    if (action != SQLITE_DELETE || first == nullptr || std::strncmp(first, "sqlite_", 7) == 0)
+        return SQLITE_OK;
+    switch (previous) {
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_DROP_TEMP_VIEW:
+        case SQLITE_DROP_VTABLE:
+            return SQLITE_OK;
+        default:
+            return SQLITE_IGNORE;
+    }
 }
 
 void RowMemoClock::rowChanged(void* self, int, const char*, const char* table, long long) {

@@ -89,6 +89,7 @@ private:
     sqlite3_stmt* m_otherCommitsQuery = nullptr;
     sqlite3_stmt* m_schemaQuery = nullptr;
     sqlite3_stmt* m_tableKindQuery = nullptr;
+    int m_previousAction = 0;  // the authorizer's
     // While a query is prepared to find what it reads.
     bool m_collecting = false;
     bool m_collectRefused = false;
