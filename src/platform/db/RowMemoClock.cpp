@@ -170,6 +170,19 @@ bool RowMemoClock::lookAtCommits() {
 bool RowMemoClock::followedTable(const std::string& table) {
     if (isCatalogue(table)) return true;
     if (table.rfind("sqlite_", 0) == 0) return false;  // changed without notice
+    // What a name stands for changes only with the schema.
+    if (m_kindsEpoch != m_schemaEpoch) {
+        m_followedKinds.clear();
+        m_kindsEpoch = m_schemaEpoch;
+    }
+    if (const auto known = m_followedKinds.find(table); known != m_followedKinds.end())
+        return known->second;
+    const bool followed = tableKindFollowed(table);
+    m_followedKinds.emplace(table, followed);
+    return followed;
+}
+
+bool RowMemoClock::tableKindFollowed(const std::string& table) {
     if (m_tableKindQuery == nullptr &&
         sqlite3_prepare_v2(m_db,
                            "SELECT schema, type, wr FROM pragma_table_list"

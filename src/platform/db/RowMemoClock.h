@@ -65,6 +65,7 @@ private:
     static int committing(void* self);
     std::uint64_t* tableGeneration(const std::string& table);
     bool followedTable(const std::string& table);
+    bool tableKindFollowed(const std::string& table);
     bool lookAtCommits();
     bool pragmaValue(sqlite3_stmt*& statement, const char* sql, std::int64_t& value);
 
@@ -89,6 +90,9 @@ private:
     sqlite3_stmt* m_otherCommitsQuery = nullptr;
     sqlite3_stmt* m_schemaQuery = nullptr;
     sqlite3_stmt* m_tableKindQuery = nullptr;
+    // Whether each table name read is followed, under one schema.
+    std::unordered_map<std::string, bool> m_followedKinds;
+    std::uint64_t m_kindsEpoch = 0;
     int m_previousAction = 0;  // the authorizer's
     // While a query is prepared to find what it reads.
     bool m_collecting = false;
