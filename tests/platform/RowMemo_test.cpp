@@ -21,12 +21,10 @@
 namespace tw {
 namespace {
 
-const TableDef kCells{"cells",
-                      {{"k", ColumnType::Integer}, {"v", ColumnType::Text}},
-                      {{"byk", {"k"}, false}}};
-const TableDef kApart{"apart",
-                      {{"k", ColumnType::Integer}, {"v", ColumnType::Text}},
-                      {{"byk", {"k"}, true}}};
+const TableDef kCells{
+    "cells", {{"k", ColumnType::Integer}, {"v", ColumnType::Text}}, {{"byk", {"k"}, false}}};
+const TableDef kApart{
+    "apart", {{"k", ColumnType::Integer}, {"v", ColumnType::Text}}, {{"byk", {"k"}, true}}};
 
 // Counts how often SQLite evaluates it: a query that calls it was run, not
 // answered from remembered rows.
@@ -91,9 +89,9 @@ protected:
 struct WriteCase {
     const char* name;
     std::function<void(Database&)> write;
-    std::int64_t key;         // the key of cells looked at
-    const char* before;       // its v before the write
-    const char* after;        // and after it
+    std::int64_t key;    // the key of cells looked at
+    const char* before;  // its v before the write
+    const char* after;   // and after it
 };
 
 TEST_F(RowMemoTest, AWriteOnAnyRoadForgetsItsTablesRowsAndKeepsTheOthers) {
@@ -123,8 +121,8 @@ TEST_F(RowMemoTest, AWriteOnAnyRoadForgetsItsTablesRowsAndKeepsTheOthers) {
         {"cursor delete", [&](Database& d) { cursorAt(d, 8)->remove(); }, 8, "short", "none"},
         {"execute", [](Database& d) { d.execute("UPDATE cells SET v = 'executed' WHERE k = 8"); },
          8, "short", "executed"},
-        {"raw exec", [](Database& d) { d.raw().exec("UPDATE cells SET v = 'raw' WHERE k = 8"); },
-         8, "short", "raw"},
+        {"raw exec", [](Database& d) { d.raw().exec("UPDATE cells SET v = 'raw' WHERE k = 8"); }, 8,
+         "short", "raw"},
         // Emptying a whole table (a scratch table's clearing) is one step
         // for SQLite unless told otherwise.
         {"execute DELETE of every row", [](Database& d) { d.execute("DELETE FROM cells"); }, 8,
@@ -132,7 +130,9 @@ TEST_F(RowMemoTest, AWriteOnAnyRoadForgetsItsTablesRowsAndKeepsTheOthers) {
         {"raw DELETE of every row", [](Database& d) { d.raw().exec("DELETE FROM cells"); }, 8,
          "short", "none"},
         {"insert or replace",
-         [](Database& d) { d.execute("INSERT OR REPLACE INTO cells (rowid, k, v) VALUES (1, 8, 'r')"); },
+         [](Database& d) {
+             d.execute("INSERT OR REPLACE INTO cells (rowid, k, v) VALUES (1, 8, 'r')");
+         },
          8, "short", "r"},
     };
     for (const bool insideTransaction : {false, true}) {
@@ -154,8 +154,7 @@ TEST_F(RowMemoTest, AWriteOnAnyRoadForgetsItsTablesRowsAndKeepsTheOthers) {
             for (int i = 0; i < 2; ++i) {
                 EXPECT_EQ(valueOf("cells", c.key), c.after) << where << ", ask " << i + 1;
                 auto cursor = std::make_unique<TableCursor>(*db, kCells, "byk");
-                EXPECT_EQ(cursor->seek("byk", {Value{c.key}}) ? cursor->text("v") : "none",
-                          c.after)
+                EXPECT_EQ(cursor->seek("byk", {Value{c.key}}) ? cursor->text("v") : "none", c.after)
                     << where << ", cursor ask " << i + 1;
             }
             // The transaction holds its read lock now.

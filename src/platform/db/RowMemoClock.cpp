@@ -22,8 +22,8 @@ bool isMainOrTemp(const char* schema) {
 // SQLite's own catalogue changes only with the schema, and a schema change
 // forgets everything.
 bool isCatalogue(const std::string& table) {
-    return table == "sqlite_master" || table == "sqlite_temp_master" ||
-           table == "sqlite_schema" || table == "sqlite_temp_schema";
+    return table == "sqlite_master" || table == "sqlite_temp_master" || table == "sqlite_schema" ||
+           table == "sqlite_temp_schema";
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ int RowMemoClock::authorize(void* self, int action, const char* first, const cha
                             const char* schema, const char*) {
     auto* clock = static_cast<RowMemoClock*>(self);
     if (clock->m_collecting) {
-        if (action == SQLITE_READ && first != nullptr && (schema == nullptr || isMainOrTemp(schema))) {
+        if (action == SQLITE_READ && first != nullptr &&
+            (schema == nullptr || isMainOrTemp(schema))) {
             std::string table = lowerCase(first);
             if (std::find(clock->m_collected.begin(), clock->m_collected.end(), table) ==
                 clock->m_collected.end())
@@ -201,12 +202,13 @@ bool RowMemoClock::tableKindFollowed(const std::string& table) {
     int result = SQLITE_ROW;
     while (followed && (result = sqlite3_step(m_tableKindQuery)) == SQLITE_ROW) {
         any = true;
-        const auto* schema = reinterpret_cast<const char*>(sqlite3_column_text(m_tableKindQuery, 0));
+        const auto* schema =
+            reinterpret_cast<const char*>(sqlite3_column_text(m_tableKindQuery, 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(m_tableKindQuery, 1));
         const bool withoutRowid = sqlite3_column_int(m_tableKindQuery, 2) != 0;
-        followed = schema != nullptr && type != nullptr && isMainOrTemp(schema) &&
-                   (std::strcmp(type, "view") == 0 ||
-                    (std::strcmp(type, "table") == 0 && !withoutRowid));
+        followed =
+            schema != nullptr && type != nullptr && isMainOrTemp(schema) &&
+            (std::strcmp(type, "view") == 0 || (std::strcmp(type, "table") == 0 && !withoutRowid));
     }
     sqlite3_reset(m_tableKindQuery);
     sqlite3_clear_bindings(m_tableKindQuery);
