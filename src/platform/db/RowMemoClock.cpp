@@ -215,25 +215,35 @@ bool RowMemoClock::tableKindFollowed(const std::string& table) {
     return any && followed && (result == SQLITE_ROW || result == SQLITE_DONE);
 }
 
-TablesRead RowMemoClock::tablesRead(const std::string& sql) {
-    TablesRead tables;
+int RowMemoClock::prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables) {
+    tables = TablesRead{};
     tables.schemaEpoch = m_schemaEpoch;
     m_collected.clear();
     m_collectRefused = false;
     m_collecting = true;
-    sqlite3_stmt* statement = nullptr;
     const int result =
-        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), statement, nullptr);
     m_collecting = false;
-    const bool readOnly = statement != nullptr && sqlite3_stmt_readonly(statement) != 0;
-    sqlite3_finalize(statement);
-    if (result != SQLITE_OK || !readOnly || m_collectRefused || m_collected.empty()) return tables;
+    if (result != SQLITE_OK || *statement == nullptr || sqlite3_stmt_readonly(*statement) == 0 ||
+        m_collectRefused || m_collected.empty())
+        return result;
     const std::vector<std::string> collected = std::move(m_collected);
     for (const std::string& table : collected) {
-        if (!followedTable(table)) return tables;
+        if (!followedTable(table)) {
+            tables.generations.clear();
+            return result;
+        }
         tables.generations.push_back(tableGeneration(table));
     }
     tables.rememberable = true;
+    return result;
+}
+
+TablesRead RowMemoClock::tablesRead(const std::string& sql) {
+    TablesRead tables;
+    sqlite3_stmt* statement = nullptr;
+    prepare(sql, &statement, tables);
+    sqlite3_finalize(statement);
     return tables;
 }
 

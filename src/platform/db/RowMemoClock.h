@@ -47,6 +47,9 @@ public:
     bool usable();
     // The tables the SQL reads (its first statement).
     TablesRead tablesRead(const std::string& sql);
+    // Prepares the SQL's first statement as sqlite3_prepare_v2 does and
+    // finds the tables it reads on the way; returns SQLite's result code.
+    int prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables);
     // A number that changes whenever rows of the tables may have changed:
     // rows remembered under one stamp stand while the stamp is the same.
     std::uint64_t stamp(const TablesRead& tables) const {

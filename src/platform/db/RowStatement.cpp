@@ -38,14 +38,15 @@ std::string memoKey(const std::vector<Value>& params) {
 
 RowStatement::RowStatement(sqlite3* db, const std::string& sql, RowMemoClock* clock)
     : m_db(db), m_clock(clock) {
-    const int result =
-        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr);
+    const int result = m_clock != nullptr
+                           ? m_clock->prepare(sql, &m_statement, m_tables)
+                           : sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()),
+                                                &m_statement, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
         ThrowSqliteFailure(m_db, result, "Cannot prepare '" + sql + "'");
     }
-    if (m_clock != nullptr) m_tables = m_clock->tablesRead(sql);
 }
 
 RowStatement::~RowStatement() {
