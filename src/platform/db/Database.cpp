@@ -100,18 +100,38 @@ int Database::execute(const std::string& sql, const std::vector<Value>& params) 
     }
 }
 
+Database::QueryMemo* Database::queryMemo(const std::string& sql) {
+    if (!isSelect(sql) || !m_rowMemoClock->usable()) return nullptr;
+    auto found = m_queryMemos.find(sql);
+    if (found == m_queryMemos.end()) {
+        if (m_queryMemos.size() >= kRememberedQueries) {
+            m_queryMemos.clear();
+            m_rememberedQueries = 0;
+        }
+        found = m_queryMemos.emplace(sql, QueryMemo{m_rowMemoClock->tablesRead(sql), 0, {}}).first;
+    } else if (found->second.tables.schemaEpoch != m_rowMemoClock->schemaEpoch()) {
+        // The schema changed: the same text may read other tables now.
+        m_rememberedQueries -= found->second.rows.size();
+        found->second = QueryMemo{m_rowMemoClock->tablesRead(sql), 0, {}};
+    }
+    QueryMemo& memo = found->second;
+    if (!memo.tables.rememberable) return nullptr;
+    if (const std::uint64_t stamp = m_rowMemoClock->stamp(memo.tables); stamp != memo.stamp) {
+        m_rememberedQueries -= memo.rows.size();
+        memo.rows.clear();
+        memo.stamp = stamp;
+    }
+    return &memo;
+}
+
 std::vector<std::vector<Value>> Database::query(const std::string& sql,
                                                 const std::vector<Value>& params) {
-    const bool remember = isSelect(sql) && m_rowMemoClock->usable();
+    QueryMemo* memo = queryMemo(sql);
     std::string key;
-    if (remember) {
-        if (m_queryGeneration != m_rowMemoClock->generation()) {
-            m_rememberedQueries.clear();
-            m_queryGeneration = m_rowMemoClock->generation();
-        }
-        key = memoKey(params) + '\n' + sql;
-        const auto found = m_rememberedQueries.find(key);
-        if (found != m_rememberedQueries.end()) return found->second;
+    if (memo != nullptr) {
+        key = memoKey(params);
+        const auto found = memo->rows.find(key);
+        if (found != memo->rows.end()) return found->second;
     }
     SQLite::Statement& statement = prepare(sql);
     std::vector<std::vector<Value>> rows;
@@ -128,9 +148,12 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql,
         statement.tryReset();  // resetting a failed statement repeats its failure
         rethrow(e, "Cannot run '" + sql + "'");
     }
-    if (remember && rows.size() <= kRememberedQueryRows) {
-        if (m_rememberedQueries.size() >= kRememberedQueries) m_rememberedQueries.clear();
-        m_rememberedQueries.emplace(std::move(key), rows);
+    if (memo != nullptr && rows.size() <= kRememberedQueryRows) {
+        if (m_rememberedQueries >= kRememberedQueries) {
+            for (auto& [text, each] : m_queryMemos) each.rows.clear();
+            m_rememberedQueries = 0;
+        }
+        if (memo->rows.emplace(std::move(key), rows).second) ++m_rememberedQueries;
     }
     return rows;
 }

@@ -34,16 +34,16 @@ public:
     SQLite::Statement& prepare(const std::string& sql);
     // A prepared one-row query for the SQL text, kept for reuse; its address
     // stays valid while the database is open. Inside a read transaction it
-    // answers a repeated query from the rows it found, while the database
-    // is unchanged.
+    // answers a repeated query from the rows it found, while the tables it
+    // reads are unchanged.
     RowStatement& rowStatement(const std::string& sql);
     // Runs one statement that changes rows, with bound parameters; returns
     // the number of rows changed.
     int execute(const std::string& sql, const std::vector<Value>& params = {});
     // Runs a query with bound parameters and returns every row. Inside a
     // read transaction a SELECT asked again with the same parameters is
-    // answered from its earlier rows (a few rows at most) while the database
-    // is unchanged.
+    // answered from its earlier rows (a few rows at most) while the tables
+    // it reads are unchanged.
     std::vector<std::vector<Value>> query(const std::string& sql,
                                           const std::vector<Value>& params = {});
 
@@ -54,13 +54,21 @@ public:
     SQLite::Database& raw() { return *m_db; }
 
 private:
+    // The rows remembered for one SELECT, by its parameters.
+    struct QueryMemo {
+        TablesRead tables;
+        std::uint64_t stamp = 0;
+        std::unordered_map<std::string, std::vector<std::vector<Value>>> rows;
+    };
+    QueryMemo* queryMemo(const std::string& sql);
+
     std::string m_path;
     std::unique_ptr<SQLite::Database> m_db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
     std::unique_ptr<RowMemoClock> m_rowMemoClock;
     std::map<std::string, std::unique_ptr<RowStatement>> m_rowStatements;
-    std::uint64_t m_queryGeneration = 0;
-    std::unordered_map<std::string, std::vector<std::vector<Value>>> m_rememberedQueries;
+    std::unordered_map<std::string, QueryMemo> m_queryMemos;
+    std::size_t m_rememberedQueries = 0;
 };
 
 // Binds the values to the statement's parameters 1..n.

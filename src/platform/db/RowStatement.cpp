@@ -36,26 +36,12 @@ std::string memoKey(const std::vector<Value>& params) {
     return key;
 }
 
-bool RowMemoClock::usable() {
-    // Only a read transaction holds the lock that keeps other connections
-    // from committing; a write transaction may still roll back what it wrote.
-    if (sqlite3_txn_state(m_db, "main") != SQLITE_TXN_READ) return false;
-    unsigned dataVersion = 0;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion) != SQLITE_OK)
-        return false;
-    const std::int64_t changes = sqlite3_total_changes64(m_db);
-    if (changes != m_changes || dataVersion != m_dataVersion) {
-        m_changes = changes;
-        m_dataVersion = dataVersion;
-        ++m_generation;
-    }
-    return true;
-}
-
 RowStatement::RowStatement(sqlite3* db, const std::string& sql, RowMemoClock* clock)
     : m_db(db), m_clock(clock) {
-    const int result =
-        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr);
+    const int result = m_clock != nullptr
+                           ? m_clock->prepare(sql, &m_statement, m_tables)
+                           : sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()),
+                                                &m_statement, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
@@ -129,9 +115,15 @@ void RowStatement::readRow(std::int64_t& rowid, std::vector<Value>& row) {
 bool RowStatement::first(const std::vector<Value>& params, std::int64_t& rowid,
                          std::vector<Value>& row) {
     if (m_clock == nullptr || !m_clock->usable()) return run(params, rowid, row);
-    if (m_generation != m_clock->generation()) {
+    if (m_tables.schemaEpoch != m_clock->schemaEpoch()) {
+        // The schema changed: the same text may read other tables now.
+        m_tables = m_clock->tablesRead(sqlite3_sql(m_statement));
         m_remembered.clear();
-        m_generation = m_clock->generation();
+    }
+    if (!m_tables.rememberable) return run(params, rowid, row);
+    if (const std::uint64_t stamp = m_clock->stamp(m_tables); stamp != m_stamp) {
+        m_remembered.clear();
+        m_stamp = stamp;
     }
     std::string key = memoKey(params);
     if (const auto found = m_remembered.find(key); found != m_remembered.end()) {

@@ -9,31 +9,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/RowMemoClock.h"
 #include "platform/db/Value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tw {
-
-// Tells the one-row queries of a connection when the rows they found before
-// may be answered again without asking SQLite: only inside a read-only
-// transaction that holds its read lock, and only while neither this
-// connection nor any other has changed the database since they were found.
-class RowMemoClock {
-public:
-    explicit RowMemoClock(sqlite3* db) : m_db(db) {}
-    // Whether remembered rows may be used now; moves to a new generation
-    // (forgetting every remembered row) when the database has changed.
-    bool usable();
-    std::uint64_t generation() const { return m_generation; }
-
-private:
-    sqlite3* m_db;
-    std::uint64_t m_generation = 0;
-    std::int64_t m_changes = -1;
-    unsigned m_dataVersion = 0;
-};
 
 // Throws DbError (kErrDatabase) for a failed SQLite call: what was being
 // done, SQLite's message and its result code.
@@ -55,7 +37,8 @@ public:
     // texts' storage reused). The statement is reset and its bindings
     // cleared again before returning, so no lock outlives the call. With a
     // clock, rows found while it is usable are remembered by their
-    // parameters and given again without running the query.
+    // parameters and given again without running the query, until a table
+    // the query reads changes.
     bool first(const std::vector<Value>& params, std::int64_t& rowid, std::vector<Value>& row);
     // Which columns of the row first() last gave (bit i for row[i], up to
     // 64) were stored as binary data: read as text, such a value does not
@@ -78,7 +61,8 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
     RowMemoClock* m_clock;
-    std::uint64_t m_generation = 0;
+    TablesRead m_tables;
+    std::uint64_t m_stamp = 0;
     std::uint64_t m_binaryColumns = 0;
     std::unordered_map<std::string, Remembered> m_remembered;
 };

@@ -1,0 +1,250 @@
+#include "platform/db/RowMemoClock.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace tw {
+
+namespace {
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isMainOrTemp(const char* schema) {
+    return std::strcmp(schema, "main") == 0 || std::strcmp(schema, "temp") == 0;
+}
+
+// SQLite's own catalogue changes only with the schema, and a schema change
+// forgets everything.
+bool isCatalogue(const std::string& table) {
+    return table == "sqlite_master" || table == "sqlite_temp_master" || table == "sqlite_schema" ||
+           table == "sqlite_temp_schema";
+}
+
+}  // namespace
+
+RowMemoClock::RowMemoClock(sqlite3* db) : m_db(db) {
+    sqlite3_update_hook(m_db, &RowMemoClock::rowChanged, this);
+    sqlite3_commit_hook(m_db, &RowMemoClock::committing, this);
+    sqlite3_set_authorizer(m_db, &RowMemoClock::authorize, this);
+    m_changesLooked = sqlite3_total_changes64(m_db);
+    sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &m_fileVersion);
+    // Values that cannot be read now stay unknown: the first look forgets.
+    pragmaValue(m_otherCommitsQuery, "PRAGMA data_version", m_otherCommits);
+    pragmaValue(m_schemaQuery, "PRAGMA schema_version", m_schemaVersion);
+}
+
+RowMemoClock::~RowMemoClock() {
+    sqlite3_update_hook(m_db, nullptr, nullptr);
+    sqlite3_commit_hook(m_db, nullptr, nullptr);
+    sqlite3_set_authorizer(m_db, nullptr, nullptr);
+    sqlite3_finalize(m_otherCommitsQuery);
+    sqlite3_finalize(m_schemaQuery);
+    sqlite3_finalize(m_tableKindQuery);
+}
+
+int RowMemoClock::authorize(void* self, int action, const char* first, const char*,
+                            const char* schema, const char*) {
+    auto* clock = static_cast<RowMemoClock*>(self);
+    if (clock->m_collecting) {
+        if (action == SQLITE_READ && first != nullptr &&
+            (schema == nullptr || isMainOrTemp(schema))) {
+            std::string table = lowerCase(first);
+            if (std::find(clock->m_collected.begin(), clock->m_collected.end(), table) ==
+                clock->m_collected.end())
+                clock->m_collected.push_back(std::move(table));
+        } else if (action != SQLITE_SELECT && action != SQLITE_FUNCTION &&
+                   action != SQLITE_RECURSIVE) {
+            clock->m_collectRefused = true;
+        }
+    }
+    // A DELETE of every row at once empties the table without telling the
+    // update hook which rows went; refused that shortcut, SQLite deletes row
+    // by row and each deleted row is seen. Dropping a table or view asks the
+    // same of SQLite's catalogue and then of the table itself, right after
+    // asking for the drop: there the answer must be yes, or nothing is
+    // dropped.
+    const int previous = clock->m_previousAction;
+    clock->m_previousAction = action;
+    if (action != SQLITE_DELETE || first == nullptr || std::strncmp(first, "sqlite_", 7) == 0)
+        return SQLITE_OK;
+    switch (previous) {
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_DROP_TEMP_VIEW:
+        case SQLITE_DROP_VTABLE:
+            return SQLITE_OK;
+        default:
+            return SQLITE_IGNORE;
+    }
+}
+
+void RowMemoClock::rowChanged(void* self, int, const char*, const char* table, long long) {
+    auto* clock = static_cast<RowMemoClock*>(self);
+    ++clock->m_rowsSeen;
+    // Writes come in runs of rows of one table.
+    if (clock->m_lastGeneration == nullptr || clock->m_lastTable != table) {
+        clock->m_lastTable = table;
+        clock->m_lastGeneration = clock->tableGeneration(lowerCase(table));
+    }
+    ++*clock->m_lastGeneration;
+}
+
+int RowMemoClock::committing(void* self) {
+    ++static_cast<RowMemoClock*>(self)->m_commits;
+    return 0;  // let the commit go ahead
+}
+
+std::uint64_t* RowMemoClock::tableGeneration(const std::string& table) {
+    std::uint64_t*& generation = m_tables[table];
+    if (generation == nullptr) generation = &m_tableGenerations.emplace_back(0);
+    return generation;
+}
+
+bool RowMemoClock::pragmaValue(sqlite3_stmt*& statement, const char* sql, std::int64_t& value) {
+    if (statement == nullptr &&
+        sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        return false;
+    }
+    const bool read = sqlite3_step(statement) == SQLITE_ROW;
+    if (read) value = sqlite3_column_int64(statement, 0);
+    sqlite3_reset(statement);
+    return read;
+}
+
+bool RowMemoClock::usable() {
+    // Only a read transaction holds the lock that keeps other connections
+    // from committing; a write transaction may still roll back what it wrote.
+    if (sqlite3_txn_state(m_db, "main") != SQLITE_TXN_READ) return false;
+    unsigned fileVersion = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &fileVersion) != SQLITE_OK)
+        return false;
+    // Each row this connection changed is counted by SQLite and seen by the
+    // update hook. Counts that differ mean rows changed unseen (or seen rows
+    // were put back when their statement failed): forget everything.
+    const std::int64_t changes = sqlite3_total_changes64(m_db);
+    if (static_cast<std::uint64_t>(changes - m_changesLooked) != m_rowsSeen - m_rowsLooked)
+        ++m_generation;
+    m_changesLooked = changes;
+    m_rowsLooked = m_rowsSeen;
+    // The file's version moves at every commit, this connection's or
+    // another's; what moved it is looked at only then.
+    if (fileVersion != m_fileVersion || m_commits != m_commitsLooked) {
+        if (!lookAtCommits()) return false;
+        m_fileVersion = fileVersion;
+        m_commitsLooked = m_commits;
+    }
+    return true;
+}
+
+bool RowMemoClock::lookAtCommits() {
+    std::int64_t otherCommits = 0;
+    std::int64_t schemaVersion = 0;
+    if (!pragmaValue(m_otherCommitsQuery, "PRAGMA data_version", otherCommits) ||
+        !pragmaValue(m_schemaQuery, "PRAGMA schema_version", schemaVersion)) {
+        ++m_generation;
+        return false;
+    }
+    // Another connection committed: which tables it wrote is not known.
+    if (otherCommits != m_otherCommits) {
+        m_otherCommits = otherCommits;
+        ++m_generation;
+    }
+    // Tables made, dropped or altered (by anyone), or the file rebuilt: rows
+    // go without notice and a name may now read other tables.
+    if (schemaVersion != m_schemaVersion) {
+        m_schemaVersion = schemaVersion;
+        ++m_generation;
+        ++m_schemaEpoch;
+    }
+    return true;
+}
+
+bool RowMemoClock::followedTable(const std::string& table) {
+    if (isCatalogue(table)) return true;
+    if (table.rfind("sqlite_", 0) == 0) return false;  // changed without notice
+    // What a name stands for changes only with the schema.
+    if (m_kindsEpoch != m_schemaEpoch) {
+        m_followedKinds.clear();
+        m_kindsEpoch = m_schemaEpoch;
+    }
+    if (const auto known = m_followedKinds.find(table); known != m_followedKinds.end())
+        return known->second;
+    const bool followed = tableKindFollowed(table);
+    m_followedKinds.emplace(table, followed);
+    return followed;
+}
+
+bool RowMemoClock::tableKindFollowed(const std::string& table) {
+    if (m_tableKindQuery == nullptr &&
+        sqlite3_prepare_v2(m_db,
+                           "SELECT schema, type, wr FROM pragma_table_list"
+                           " WHERE name = ? COLLATE NOCASE",
+                           -1, &m_tableKindQuery, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_tableKindQuery);
+        m_tableKindQuery = nullptr;
+        return false;
+    }
+    sqlite3_bind_text(m_tableKindQuery, 1, table.c_str(), static_cast<int>(table.size()),
+                      SQLITE_TRANSIENT);
+    // Every table or view of that name: a plain table with rowids, or a view
+    // (whose own tables are read, and followed, as well).
+    bool any = false;
+    bool followed = true;
+    int result = SQLITE_ROW;
+    while (followed && (result = sqlite3_step(m_tableKindQuery)) == SQLITE_ROW) {
+        any = true;
+        const auto* schema =
+            reinterpret_cast<const char*>(sqlite3_column_text(m_tableKindQuery, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(m_tableKindQuery, 1));
+        const bool withoutRowid = sqlite3_column_int(m_tableKindQuery, 2) != 0;
+        followed =
+            schema != nullptr && type != nullptr && isMainOrTemp(schema) &&
+            (std::strcmp(type, "view") == 0 || (std::strcmp(type, "table") == 0 && !withoutRowid));
+    }
+    sqlite3_reset(m_tableKindQuery);
+    sqlite3_clear_bindings(m_tableKindQuery);
+    return any && followed && (result == SQLITE_ROW || result == SQLITE_DONE);
+}
+
+int RowMemoClock::prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables) {
+    tables = TablesRead{};
+    tables.schemaEpoch = m_schemaEpoch;
+    m_collected.clear();
+    m_collectRefused = false;
+    m_collecting = true;
+    const int result =
+        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), statement, nullptr);
+    m_collecting = false;
+    if (result != SQLITE_OK || *statement == nullptr || sqlite3_stmt_readonly(*statement) == 0 ||
+        m_collectRefused || m_collected.empty())
+        return result;
+    const std::vector<std::string> collected = std::move(m_collected);
+    for (const std::string& table : collected) {
+        if (!followedTable(table)) {
+            tables.generations.clear();
+            return result;
+        }
+        tables.generations.push_back(tableGeneration(table));
+    }
+    tables.rememberable = true;
+    return result;
+}
+
+TablesRead RowMemoClock::tablesRead(const std::string& sql) {
+    TablesRead tables;
+    sqlite3_stmt* statement = nullptr;
+    prepare(sql, &statement, tables);
+    sqlite3_finalize(statement);
+    return tables;
+}
+
+}  // namespace tw

@@ -1,0 +1,106 @@
+#pragma once
+// Tells the remembered rows of a connection's queries when they may be given
+// again without asking SQLite: only inside a read-only transaction that
+// holds its read lock, and only while no table the query reads has changed
+// since they were found. This connection's row changes are followed table by
+// table as SQLite makes them, so a write forgets only the rows of the tables
+// it wrote. What cannot be followed that way -- another connection's commit,
+// a change of the schema, rows changed without notice of each -- forgets
+// every remembered row.
+//
+// The clock installs SQLite's update hook, commit hook and authorizer on the
+// connection; nothing else may replace them while it lives.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tw {
+
+// What one query reads, as SQLite found it when preparing the query.
+struct TablesRead {
+    // False when the query's rows may not be remembered: it changes rows, or
+    // reads something whose changes cannot be followed (a virtual table, a
+    // table without rowid, SQLite's own tables, another database file).
+    bool rememberable = false;
+    // One change count per table read.
+    std::vector<const std::uint64_t*> generations;
+    // The schema the tables were found under.
+    std::uint64_t schemaEpoch = 0;
+};
+
+class RowMemoClock {
+public:
+    explicit RowMemoClock(sqlite3* db);
+    ~RowMemoClock();
+    RowMemoClock(const RowMemoClock&) = delete;
+    RowMemoClock& operator=(const RowMemoClock&) = delete;
+
+    // Whether remembered rows may be used now. Moves every table to a new
+    // generation when the database changed in a way not followed table by
+    // table.
+    bool usable();
+    // The tables the SQL reads (its first statement).
+    TablesRead tablesRead(const std::string& sql);
+    // Prepares the SQL's first statement as sqlite3_prepare_v2 does and
+    // finds the tables it reads on the way; returns SQLite's result code.
+    int prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables);
+    // A number that changes whenever rows of the tables may have changed:
+    // rows remembered under one stamp stand while the stamp is the same.
+    std::uint64_t stamp(const TablesRead& tables) const {
+        std::uint64_t sum = m_generation;
+        for (const std::uint64_t* generation : tables.generations) sum += *generation;
+        return sum;
+    }
+    // Changes whenever the schema does: tables read must be found again.
+    std::uint64_t schemaEpoch() const { return m_schemaEpoch; }
+
+private:
+    static int authorize(void* self, int action, const char* first, const char* second,
+                         const char* schema, const char* inner);
+    static void rowChanged(void* self, int operation, const char* schema, const char* table,
+                           long long rowid);
+    static int committing(void* self);
+    std::uint64_t* tableGeneration(const std::string& table);
+    bool followedTable(const std::string& table);
+    bool tableKindFollowed(const std::string& table);
+    bool lookAtCommits();
+    bool pragmaValue(sqlite3_stmt*& statement, const char* sql, std::int64_t& value);
+
+    sqlite3* m_db;
+    // Every table not followed one by one.
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_schemaEpoch = 0;
+    std::deque<std::uint64_t> m_tableGenerations;
+    std::unordered_map<std::string, std::uint64_t*> m_tables;
+    std::string m_lastTable;
+    std::uint64_t* m_lastGeneration = nullptr;
+    // Rows the update hook saw and commits the commit hook saw, and how many
+    // of each, and of SQLite's own count of changed rows, were looked at.
+    std::uint64_t m_rowsSeen = 0;
+    std::uint64_t m_rowsLooked = 0;
+    std::int64_t m_changesLooked = 0;
+    std::uint64_t m_commits = 0;
+    std::uint64_t m_commitsLooked = 0;
+    unsigned m_fileVersion = 0;
+    std::int64_t m_otherCommits = -1;
+    std::int64_t m_schemaVersion = -1;
+    sqlite3_stmt* m_otherCommitsQuery = nullptr;
+    sqlite3_stmt* m_schemaQuery = nullptr;
+    sqlite3_stmt* m_tableKindQuery = nullptr;
+    // Whether each table name read is followed, under one schema.
+    std::unordered_map<std::string, bool> m_followedKinds;
+    std::uint64_t m_kindsEpoch = 0;
+    int m_previousAction = 0;  // the authorizer's
+    // While a query is prepared to find what it reads.
+    bool m_collecting = false;
+    bool m_collectRefused = false;
+    std::vector<std::string> m_collected;
+};
+
+}  // namespace tw
