@@ -15,6 +15,7 @@
 #include "engine/PostalCode.h"
 #include "engine/ServiceAreas.h"
 #include "engine/Settings.h"
+#include "platform/widgets/ClickableLabel.h"
 #include "quotes/ServiceStandard.h"
 #include "quotes/windows/Form3.h"
 #include "ui_Form3.h"
@@ -431,6 +432,46 @@ void Form3::showLineEntry(bool density) {
         setTabOrder(previous, m_weight[i]);
         setTabOrder(m_weight[i], second);
         previous = second;
+    }
+    chainCommandsAfter(previous);
+}
+
+// After line 5 the Tab key goes on through the ocean volume, the density
+// calculator and the Hawaii options to the command labels: Rate, then the
+// tool column with each group under its heading (hidden ones are skipped,
+// so a group is reached once its heading has unfolded it). Enter or Space
+// runs the focused command; a click on one still takes no focus.
+void Form3::chainCommandsAfter(QWidget* last) {
+    const std::vector<QWidget*> tail = {m_ui->txtOceanDensity,
+                                        m_ui->lblClickHere,
+                                        m_ui->chkHawaiiWillCall,
+                                        m_ui->chkHawaiiDockDrop,
+                                        m_ui->chkHawaiiBargeService,
+                                        m_ui->chkHIOffshoreOnly,
+                                        m_ui->lblRate,
+                                        m_ui->lblCustomize,
+                                        m_ui->lblApplyAccessorials,
+                                        m_ui->lblCdnEXC,
+                                        m_ui->lblDiscounts,
+                                        m_ui->lblFSC,
+                                        m_ui->lblShipLoc,
+                                        m_ui->lblUpgrader,
+                                        m_ui->lblRulesTariff,
+                                        m_ui->lblQuickRef,
+                                        m_ui->lblDetail,
+                                        m_ui->lblHelp,
+                                        m_ui->lblUseHelp,
+                                        m_ui->lblContactDrelin,
+                                        m_ui->lblFindSC,
+                                        m_ui->lblAbout,
+                                        m_ui->lblRateSheets,
+                                        m_ui->lblBOL,
+                                        m_ui->lblExit};
+    for (QWidget* next : tail) {
+        if (auto* command = qobject_cast<ClickableLabel*>(next))
+            command->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(last, next);
+        last = next;
     }
 }
 

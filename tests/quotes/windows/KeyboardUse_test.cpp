@@ -119,6 +119,52 @@ private slots:
         QVERIFY2(!volume->hasFocus(), qPrintable(f.focused()));
     }
 
+    // From the ocean volume box Tab reaches the density calculator, and
+    // Enter opens it, as a click on it does.
+    void tabReachesTheDensityCalculator() {
+        MainWindowFixture f;
+        for (const char* name : {"txtOceanDensity", "lblClickHere"}) f.find<QWidget>(name)->show();
+        f.find<QLineEdit>("txtOceanDensity")->setFocus(Qt::TabFocusReason);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblClickHere"));
+        QString opened;
+        f.dialogs.expect([&](QDialog& dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(opened, QString("frmOceanDims"));
+        QCOMPARE(f.dialogs.pending(), std::size_t(0));
+    }
+
+    // After line 5 Tab goes to Rate and down the tool column; a heading
+    // opened by Enter unfolds its group, whose commands Tab then reaches,
+    // and Enter on the fuel surcharge opens its window.
+    void tabReachesTheToolColumn() {
+        MainWindowFixture f;
+        f.find<QWidget>("cmbclass_4")->setFocus(Qt::TabFocusReason);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblRate"));
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblCustomize"));
+        QVERIFY(!f.find<QWidget>("lblFSC")->isVisible());
+        press(Qt::Key_Return);
+        QVERIFY(f.find<QWidget>("lblFSC")->isVisible());
+        const char* group[] = {"lblApplyAccessorials", "lblCdnEXC", "lblDiscounts", "lblFSC"};
+        for (const char* name : group) {
+            f.tab();
+            QCOMPARE(f.focused(), QString(name));
+        }
+        QString opened;
+        f.dialogs.expect([&](QDialog& dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        });
+        press(Qt::Key_Space);
+        QCOMPARE(opened, QString("frmFuelSurcharge"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     // The offshore questions: Esc does not end them (they have no Cancel);
     // Enter does what Done does, with the option chosen.
     void offshoreQuestionsEndWithEnter() {
