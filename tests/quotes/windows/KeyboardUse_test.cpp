@@ -193,6 +193,34 @@ private slots:
         }
     }
 
+    // The offshore questions open with the standing answer focused: the
+    // arrow keys change it at once and Enter is Done.
+    void offshoreQuestionsAnsweredWithTheArrows() {
+        openTariff();
+        const std::string app = m_state->paths.appDir;
+        {
+            tw::frmMilitary question(app);
+            question.show();
+            QVERIFY(QTest::qWaitForWindowActive(&question));
+            QCOMPARE(focusName(), QString("Option2"));
+            press(Qt::Key_Left);
+            QVERIFY(question.findChild<QRadioButton*>("OptMil")->isChecked());
+            press(Qt::Key_Return);
+            QVERIFY(!question.isVisible());
+            QVERIFY(question.militaryBase());
+        }
+        {
+            tw::frmPRPort question(app, tw::ExitPort::Elizabeth);
+            question.show();
+            QVERIFY(QTest::qWaitForWindowActive(&question));
+            QCOMPARE(focusName(), QString("OptNJ"));
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
+            QVERIFY(!question.isVisible());
+            QCOMPARE(int(question.chosenPort()), int(tw::ExitPort::Jacksonville));
+        }
+    }
+
     // Enter in the box stores what was typed, as Done does; Esc closes the
     // window and stores nothing.
     void settingsWindowsTakeEnterAsDoneAndEscAsCancel() {
