@@ -439,7 +439,8 @@ void Form3::showLineEntry(bool density) {
 // After line 5 the Tab key goes on through the ocean volume, the density
 // calculator and the Hawaii options to the command labels: Rate, then the
 // tool column with each group under its heading (hidden ones are skipped,
-// so a group is reached once its heading has unfolded it). Enter or Space
+// so a group is reached once its heading has unfolded it, the accessorial
+// list once "Accessorial charges" has unfolded it). Enter or Space
 // runs the focused command; a click on one still takes no focus.
 void Form3::chainCommandsAfter(QWidget* last) {
     const std::vector<QWidget*> tail = {m_ui->txtOceanDensity,
@@ -451,6 +452,7 @@ void Form3::chainCommandsAfter(QWidget* last) {
                                         m_ui->lblRate,
                                         m_ui->lblCustomize,
                                         m_ui->lblApplyAccessorials,
+                                        m_ui->lstAccessorials,
                                         m_ui->lblCdnEXC,
                                         m_ui->lblDiscounts,
                                         m_ui->lblFSC,

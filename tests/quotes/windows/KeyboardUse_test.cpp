@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -163,6 +164,27 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(opened, QString("frmFuelSurcharge"));
         QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // "Accessorial charges" run by Enter unfolds the list, and Tab goes on
+    // into it, where Space picks the current service.
+    void tabReachesTheUnfoldedAccessorialList() {
+        MainWindowFixture f;
+        f.find<QWidget>("lblCustomize")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblApplyAccessorials"));
+        press(Qt::Key_Return);
+        auto* list = f.find<QListWidget>("lstAccessorials");
+        QTRY_VERIFY(list->isVisible());
+        f.tab();
+        QCOMPARE(f.focused(), QString("lstAccessorials"));
+        press(Qt::Key_Down);
+        const int row = list->currentRow();
+        QVERIFY(row >= 0);
+        QCOMPARE(list->item(row)->checkState(), Qt::Unchecked);
+        press(Qt::Key_Space);
+        QCOMPARE(list->item(row)->checkState(), Qt::Checked);
     }
 
     // The offshore questions: Esc does not end them (they have no Cancel);
