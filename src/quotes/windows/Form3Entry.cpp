@@ -183,6 +183,12 @@ bool Form3::entryKeyPress(QObject* watched, QKeyEvent* event) {
         const QChar c = text[0];
         return !(c.isDigit() || c == QChar(8) || c == '.');
     }
+    // Enter or Space on the focused "Origin" heading saves the default
+    // origin, as a double click on it does.
+    if (watched == m_ui->lblOrigin && (enter || event->key() == Qt::Key_Space)) {
+        guarded([this] { lblOrigin_DblClick(); });
+        return true;
+    }
     if (!enter) return false;
     std::array<QWidget*, kEntryLines> weights{}, classes{}, densities{};
     for (int i = 0; i < kEntryLines; ++i) {
@@ -440,8 +446,9 @@ void Form3::showLineEntry(bool density) {
 // calculator and the Hawaii options to the command labels: Rate, then the
 // tool column with each group under its heading (hidden ones are skipped,
 // so a group is reached once its heading has unfolded it, the accessorial
-// list once "Accessorial charges" has unfolded it). Enter or Space
-// runs the focused command; a click on one still takes no focus.
+// list once "Accessorial charges" has unfolded it), and last the "Origin"
+// heading that saves the default origin. Enter or Space runs the focused
+// command; a click on one still takes no focus.
 void Form3::chainCommandsAfter(QWidget* last) {
     const std::vector<QWidget*> tail = {m_ui->txtOceanDensity,
                                         m_ui->lblClickHere,
@@ -468,7 +475,8 @@ void Form3::chainCommandsAfter(QWidget* last) {
                                         m_ui->lblAbout,
                                         m_ui->lblRateSheets,
                                         m_ui->lblBOL,
-                                        m_ui->lblExit};
+                                        m_ui->lblExit,
+                                        m_ui->lblOrigin};
     for (QWidget* next : tail) {
         if (auto* command = qobject_cast<ClickableLabel*>(next))
             command->setFocusPolicy(Qt::TabFocus);

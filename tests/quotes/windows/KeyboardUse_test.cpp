@@ -166,6 +166,20 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // After Exit, Tab reaches the "Origin" heading; Enter there saves the
+    // typed origin as the default, as a double click on it does.
+    void defaultOriginSavedFromTheKeyboard() {
+        MainWindowFixture f;
+        f.typeInto("txtozip", "60601");
+        f.find<QWidget>("lblExit")->setFocus(Qt::TabFocusReason);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblOrigin"));
+        f.dialogs.expectKey('\r');
+        press(Qt::Key_Return);
+        QCOMPARE(f.config("DC_origin"), std::string("60601"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
     // "Accessorial charges" run by Enter unfolds the list, and Tab goes on
     // into it, where Space picks the current service.
     void tabReachesTheUnfoldedAccessorialList() {
