@@ -446,8 +446,8 @@ void Form3::showLineEntry(bool density) {
 // calculator and the Hawaii options to the command labels: Rate, then the
 // tool column with each group under its heading (hidden ones are skipped,
 // so a group is reached once its heading has unfolded it, the accessorial
-// list once "Accessorial charges" has unfolded it), and last the "Origin"
-// heading that saves the default origin. Enter or Space runs the focused
+// list once "Accessorial charges" has unfolded it), the carrier's web site,
+// and last the "Origin" heading that saves the default origin. Enter or Space runs the focused
 // command; a click on one still takes no focus.
 void Form3::chainCommandsAfter(QWidget* last) {
     const std::vector<QWidget*> tail = {m_ui->txtOceanDensity,
@@ -476,6 +476,7 @@ void Form3::chainCommandsAfter(QWidget* last) {
                                         m_ui->lblRateSheets,
                                         m_ui->lblBOL,
                                         m_ui->lblExit,
+                                        m_ui->lblWebSite,
                                         m_ui->lblOrigin};
     for (QWidget* next : tail) {
         if (auto* command = qobject_cast<ClickableLabel*>(next))

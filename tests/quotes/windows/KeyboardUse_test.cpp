@@ -166,12 +166,15 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
-    // After Exit, Tab reaches the "Origin" heading; Enter there saves the
-    // typed origin as the default, as a double click on it does.
+    // After Exit, Tab reaches the carrier's web site and then the "Origin"
+    // heading; Enter there saves the typed origin as the default, as a
+    // double click on it does.
     void defaultOriginSavedFromTheKeyboard() {
         MainWindowFixture f;
         f.typeInto("txtozip", "60601");
         f.find<QWidget>("lblExit")->setFocus(Qt::TabFocusReason);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblWebSite"));
         f.tab();
         QCOMPARE(f.focused(), QString("lblOrigin"));
         f.dialogs.expectKey('\r');
