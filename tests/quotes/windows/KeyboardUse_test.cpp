@@ -166,6 +166,36 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // In the exchange-rate and fuel windows Tab reaches the web link, and
+    // Enter on it opens the page instead of storing and closing.
+    void settingsWindowsReachTheirWebLinkByTab() {
+        openTariff();
+        const auto followLink = [this](QDialog& window, const char* box, const char* link) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            window.findChild<QWidget*>(box)->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Tab);
+            QCOMPARE(focusName(), QString(link));
+            QString opened;
+            m_dialogs.expect([&](QDialog& dialog) {
+                opened = dialog.objectName();
+                dialog.reject();
+            });
+            press(Qt::Key_Return);
+            QCOMPARE(opened, QString("frmBrowser"));
+            QVERIFY(window.isVisible());
+        };
+        {
+            tw::frmCdnRate rate(*m_state, m_dialogs);
+            followLink(rate, "mskCdnRate", "lblExchFromWeb");
+        }
+        {
+            tw::frmFuelSurcharge fuel(*m_state, m_dialogs);
+            followLink(fuel, "mskFSC", "lblFSConWeb");
+        }
+        QCOMPARE(m_dialogs.unexpected, 0);
+    }
+
     // After Exit, Tab reaches the carrier's web site and then the "Origin"
     // heading; Enter there saves the typed origin as the default, as a
     // double click on it does.
