@@ -1,6 +1,8 @@
 #include "quotes/BrowserPages.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/AppPaths.h"
 #include "engine/Settings.h"
@@ -25,7 +27,14 @@ bool hasScheme(const std::string& address) {
 // application folder.
 std::string fileAddress(const std::string& path, const std::string& appPath) {
     if (!path.empty() && path.front() == '/') return "file://" + path;
-    return "file://" + appPath + path;
+    // A file address has no relative form: an application folder named
+    // relative to the working folder (TOLLWISE_APP_DIR=build/app) is taken
+    // from there.
+    std::string folder = appPath;
+    std::error_code failed;
+    const std::filesystem::path here = std::filesystem::current_path(failed);
+    if ((folder.empty() || folder.front() != '/') && !failed) folder = (here / folder).string();
+    return "file://" + folder + path;
 }
 
 // A host setting that names a local file rather than a web host: an

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "quotes/BrowserPages.h"
 
 namespace tw {
@@ -71,6 +74,21 @@ TEST(BrowserPages, SearchPageFromItsSetting) {
         EXPECT_EQ(BrowserSearchAddress(c.setting, "/app/").value_or(""), c.expected)
             << "setting '" << c.setting << "'";
     }
+}
+
+// An application folder named relative to the working folder (as
+// TOLLWISE_APP_DIR=build/app names it) still gives whole file addresses:
+// "file://build/app/..." would name a host "build", not a file.
+TEST(BrowserPages, RelativeApplicationFolderGivesWholeFileAddresses) {
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(
+        BrowserPageAddress("web/index.html", "h", "build/app/", kBrowserHomePage).value_or(""),
+        "file://" + here + "/build/app/web/index.html");
+    EXPECT_EQ(BrowserPageAddress("x", "web/route.html?", "build/app/", kBrowserExchangeRatePage)
+                  .value_or(""),
+              "file://" + here + "/build/app/web/route.html?" + kExchangeRatePath);
+    EXPECT_EQ(BrowserSearchAddress("web/search.html", "build/app/").value_or(""),
+              "file://" + here + "/build/app/web/search.html");
 }
 
 }  // namespace

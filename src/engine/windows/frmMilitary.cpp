@@ -25,6 +25,8 @@ frmMilitary::frmMilitary(const std::string& appDir, QWidget* parent)
     answers->addStretch();
     body()->addLayout(answers);
     m_option2->setChecked(true);
+    // The answer standing is focused, so the arrow keys change it at once.
+    m_option2->setFocus();
     connect(addDoneLabel("lblMil"), &ClickableLabel::clicked, this, &frmMilitary::lblMil_Click);
 }
 

@@ -16,7 +16,10 @@ frmPRPort::frmPRPort(const std::string& appDir, ExitPort preselected, QWidget* p
     m_optFL->setObjectName("OptFL");
     body()->addWidget(m_optNJ);
     body()->addWidget(m_optFL);
-    (preselected == ExitPort::Elizabeth ? m_optNJ : m_optFL)->setChecked(true);
+    // The port standing is focused, so the arrow keys change it at once.
+    QRadioButton* standing = preselected == ExitPort::Elizabeth ? m_optNJ : m_optFL;
+    standing->setChecked(true);
+    standing->setFocus();
     connect(addDoneLabel("lblPort"), &ClickableLabel::clicked, this, &frmPRPort::lblPort_Click);
 }
 

@@ -90,6 +90,7 @@ private:
     void fillAccessorialList();
     void connectMenuLabels();
     void connectEntryArea();
+    void chainCommandsAfter(QWidget* last);
 
     // Hover and background.
     void hoverLabel(ClickableLabel* label, bool ignoredWhileBusy, bool nameTest, bool hidesHelpDesk,

@@ -15,6 +15,7 @@
 #include "engine/PostalCode.h"
 #include "engine/ServiceAreas.h"
 #include "engine/Settings.h"
+#include "platform/widgets/ClickableLabel.h"
 #include "quotes/ServiceStandard.h"
 #include "quotes/windows/Form3.h"
 #include "ui_Form3.h"
@@ -181,6 +182,12 @@ bool Form3::entryKeyPress(QObject* watched, QKeyEvent* event) {
         if (text.isEmpty()) return false;
         const QChar c = text[0];
         return !(c.isDigit() || c == QChar(8) || c == '.');
+    }
+    // Enter or Space on the focused "Origin" heading saves the default
+    // origin, as a double click on it does.
+    if (watched == m_ui->lblOrigin && (enter || event->key() == Qt::Key_Space)) {
+        guarded([this] { lblOrigin_DblClick(); });
+        return true;
     }
     if (!enter) return false;
     std::array<QWidget*, kEntryLines> weights{}, classes{}, densities{};
@@ -431,6 +438,51 @@ void Form3::showLineEntry(bool density) {
         setTabOrder(previous, m_weight[i]);
         setTabOrder(m_weight[i], second);
         previous = second;
+    }
+    chainCommandsAfter(previous);
+}
+
+// After line 5 the Tab key goes on through the ocean volume, the density
+// calculator and the Hawaii options to the command labels: Rate, then the
+// tool column with each group under its heading (hidden ones are skipped,
+// so a group is reached once its heading has unfolded it, the accessorial
+// list once "Accessorial charges" has unfolded it), the carrier's web site,
+// and last the "Origin" heading that saves the default origin. Enter or Space runs the focused
+// command; a click on one still takes no focus.
+void Form3::chainCommandsAfter(QWidget* last) {
+    const std::vector<QWidget*> tail = {m_ui->txtOceanDensity,
+                                        m_ui->lblClickHere,
+                                        m_ui->chkHawaiiWillCall,
+                                        m_ui->chkHawaiiDockDrop,
+                                        m_ui->chkHawaiiBargeService,
+                                        m_ui->chkHIOffshoreOnly,
+                                        m_ui->lblRate,
+                                        m_ui->lblCustomize,
+                                        m_ui->lblApplyAccessorials,
+                                        m_ui->lstAccessorials,
+                                        m_ui->lblCdnEXC,
+                                        m_ui->lblDiscounts,
+                                        m_ui->lblFSC,
+                                        m_ui->lblShipLoc,
+                                        m_ui->lblUpgrader,
+                                        m_ui->lblRulesTariff,
+                                        m_ui->lblQuickRef,
+                                        m_ui->lblDetail,
+                                        m_ui->lblHelp,
+                                        m_ui->lblUseHelp,
+                                        m_ui->lblContactDrelin,
+                                        m_ui->lblFindSC,
+                                        m_ui->lblAbout,
+                                        m_ui->lblRateSheets,
+                                        m_ui->lblBOL,
+                                        m_ui->lblExit,
+                                        m_ui->lblWebSite,
+                                        m_ui->lblOrigin};
+    for (QWidget* next : tail) {
+        if (auto* command = qobject_cast<ClickableLabel*>(next))
+            command->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(last, next);
+        last = next;
     }
 }
 

@@ -32,15 +32,16 @@ QFont printFont(PrintFont kind, bool underline) {
     return font;
 }
 
-// The rule's characters stretched to span all its columns, so it reaches
-// the right-hand edge of the charges however narrow a hyphen is.
+// The rule's characters stretched (or narrowed) to span all its columns,
+// so it reaches the right-hand edge of the charges however narrow a hyphen
+// is, and no further than the page allows.
 void drawRule(QPainter& painter, const QString& text, double left, double right, double baseline) {
     const QFont plain = painter.font();
     const double natural = QFontMetricsF(plain, painter.device()).horizontalAdvance(text);
     if (natural <= 0) return;
     QFont stretched = plain;
     stretched.setStretch(
-        std::clamp(static_cast<int>(std::ceil(100 * (right - left) / natural)), 100, 4000));
+        std::clamp(static_cast<int>(std::floor(100 * (right - left) / natural)), 1, 4000));
     painter.setFont(stretched);
     painter.drawText(QPointF(left, baseline), text);
     painter.setFont(plain);
@@ -83,7 +84,7 @@ void PrintQuote(const QuoteSheet& sheet, DialogSeam& dialogs, QWidget* parent) {
                     break;
                 }
                 case FieldAlign::Rule:
-                    drawRule(painter, text, left, right, baseline);
+                    drawRule(painter, text, left, std::min(right, page.width()), baseline);
                     break;
             }
         }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -63,6 +64,10 @@ frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
         const QString key = b.key;
         connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
     }
+    // Esc is Exit wherever the focus is, the page included, so the window is
+    // left from the keyboard.
+    button("Exit")->setShortcut(QKeySequence(Qt::Key_Escape));
+    button("Exit")->setShortcutContext(Qt::WindowShortcut);
 
     // The browser fills the window below the toolbar at every size.
     brwHalvorn = new QWebEngineView(this);

@@ -35,6 +35,9 @@ frmCdnRate::frmCdnRate(AppState& state, DialogSeam& dialogs, QWidget* parent)
     connect(lblDone, &ClickableLabel::clicked, this, &frmCdnRate::lblDone_Click);
     RunOnEnter(*this, *lblDone);  // Enter is Done; Esc closes without storing
     connect(lblExchFromWeb, &ClickableLabel::clicked, this, &frmCdnRate::lblExchFromWeb_Click);
+    // Tab reaches the web link, and Enter or Space on it opens the page.
+    lblExchFromWeb->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(mskCdnRate, lblExchFromWeb);
 }
 
 void frmCdnRate::Form_Activate() {

@@ -85,6 +85,11 @@ frmFuelSurcharge::frmFuelSurcharge(AppState& state, DialogSeam& dialogs, QWidget
     connect(lblDone, &ClickableLabel::clicked, this, &frmFuelSurcharge::lblDone_Click);
     RunOnEnter(*this, *lblDone);  // Enter is Done; Esc closes without storing
     connect(lblFSConWeb, &ClickableLabel::clicked, this, &frmFuelSurcharge::lblFSConWeb_Click);
+    // Tab reaches the web link after the fuel surcharge box, and Enter or
+    // Space on it opens the page.
+    lblFSConWeb->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(mskFSC, lblFSConWeb);
+    setTabOrder(lblFSConWeb, mskAkAir);
 }
 
 void frmFuelSurcharge::lblDone_Click() {

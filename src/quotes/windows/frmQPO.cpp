@@ -160,8 +160,7 @@ frmQPO::frmQPO(AppState& state, QuoteSheet& sheet, Prompter& prompter, DialogSea
                                                      m_ui->mlblPrint,     m_ui->mlblDone};
     for (ClickableLabel* command : commands) command->setFocusPolicy(Qt::TabFocus);
     for (std::size_t i = 0; i + 1 < commands.size(); ++i) setTabOrder(commands[i], commands[i + 1]);
-    for (QLineEdit* box :
-         {m_ui->txtOriginZip, m_ui->txtDestZip, m_ui->txtEffDate, m_ui->txtChgDisc})
+    for (QLineEdit* box : {m_ui->txtOriginZip, m_ui->txtDestZip, m_ui->txtEffDate})
         box->setFocusPolicy(Qt::ClickFocus);
     m_ui->mlblDone->setFocus();
 
@@ -277,6 +276,12 @@ void frmQPO::placeDiscountBox() {
     }
     box->show();
     box->raise();
+    // The discount box opens the discount change, so it is a command too:
+    // Tab reaches it after "Discounts" while it shows a discount, and Enter
+    // or Space runs it. A click still takes no focus.
+    box->setFocusPolicy(m_sheet.discountRow ? Qt::TabFocus : Qt::NoFocus);
+    setTabOrder(m_ui->mlblDiscounts, box);
+    setTabOrder(box, m_ui->mlblRates);
 }
 
 void frmQPO::refresh() {
@@ -446,6 +451,13 @@ bool frmQPO::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->txtChgDisc && event->type() == QEvent::MouseButtonPress) {
         txtChgDisc_Click();
         return true;
+    }
+    if (watched == m_ui->txtChgDisc && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            txtChgDisc_Click();
+            return true;
+        }
     }
     if (watched == m_ui->Image1 && event->type() == QEvent::MouseMove &&
         m_hoveredLabel != "nothing")

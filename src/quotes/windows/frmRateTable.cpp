@@ -59,6 +59,15 @@ frmRateTable::frmRateTable(AppState& state, QWidget* parent) : QDialog(parent), 
     connect(lblNet, &ClickableLabel::clicked, this, &frmRateTable::lblNet_Click);
     connect(lblDone, &ClickableLabel::clicked, this, &QDialog::accept);
 
+    // From the keyboard: Tab goes round the three commands, Enter or Space
+    // runs the focused one, and Enter at once is Done (Esc closes too).
+    for (ClickableLabel* command : {lblGross, lblNet, lblDone})
+        command->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(lblGross, lblNet);
+    setTabOrder(lblNet, lblDone);
+    RunOnEnter(*this, *lblDone);
+    lblDone->setFocus();
+
     DisplayRateTable(kGrossRates);
     underline(lblGross, lblNet);
 }

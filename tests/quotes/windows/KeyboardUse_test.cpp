@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -116,6 +117,120 @@ private slots:
         QVERIFY2(!volume->hasFocus(), qPrintable(f.focused()));
     }
 
+    // From the ocean volume box Tab reaches the density calculator, and
+    // Enter opens it, as a click on it does.
+    void tabReachesTheDensityCalculator() {
+        MainWindowFixture f;
+        for (const char* name : {"txtOceanDensity", "lblClickHere"}) f.find<QWidget>(name)->show();
+        f.find<QLineEdit>("txtOceanDensity")->setFocus(Qt::TabFocusReason);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblClickHere"));
+        QString opened;
+        f.dialogs.expect([&](QDialog& dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        });
+        press(Qt::Key_Return);
+        QCOMPARE(opened, QString("frmOceanDims"));
+        QCOMPARE(f.dialogs.pending(), std::size_t(0));
+    }
+
+    // After line 5 Tab goes to Rate and down the tool column; a heading
+    // opened by Enter unfolds its group, whose commands Tab then reaches,
+    // and Enter on the fuel surcharge opens its window.
+    void tabReachesTheToolColumn() {
+        MainWindowFixture f;
+        f.find<QWidget>("cmbclass_4")->setFocus(Qt::TabFocusReason);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblRate"));
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblCustomize"));
+        QVERIFY(!f.find<QWidget>("lblFSC")->isVisible());
+        press(Qt::Key_Return);
+        QVERIFY(f.find<QWidget>("lblFSC")->isVisible());
+        const char* group[] = {"lblApplyAccessorials", "lblCdnEXC", "lblDiscounts", "lblFSC"};
+        for (const char* name : group) {
+            f.tab();
+            QCOMPARE(f.focused(), QString(name));
+        }
+        QString opened;
+        f.dialogs.expect([&](QDialog& dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        });
+        press(Qt::Key_Space);
+        QCOMPARE(opened, QString("frmFuelSurcharge"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // In the exchange-rate and fuel windows Tab reaches the web link, and
+    // Enter on it opens the page instead of storing and closing.
+    void settingsWindowsReachTheirWebLinkByTab() {
+        openTariff();
+        const auto followLink = [this](QDialog& window, const char* box, const char* link) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            window.findChild<QWidget*>(box)->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Tab);
+            QCOMPARE(focusName(), QString(link));
+            QString opened;
+            m_dialogs.expect([&](QDialog& dialog) {
+                opened = dialog.objectName();
+                dialog.reject();
+            });
+            press(Qt::Key_Return);
+            QCOMPARE(opened, QString("frmBrowser"));
+            QVERIFY(window.isVisible());
+        };
+        {
+            tw::frmCdnRate rate(*m_state, m_dialogs);
+            followLink(rate, "mskCdnRate", "lblExchFromWeb");
+        }
+        {
+            tw::frmFuelSurcharge fuel(*m_state, m_dialogs);
+            followLink(fuel, "mskFSC", "lblFSConWeb");
+        }
+        QCOMPARE(m_dialogs.unexpected, 0);
+    }
+
+    // After Exit, Tab reaches the carrier's web site and then the "Origin"
+    // heading; Enter there saves the typed origin as the default, as a
+    // double click on it does.
+    void defaultOriginSavedFromTheKeyboard() {
+        MainWindowFixture f;
+        f.typeInto("txtozip", "60601");
+        f.find<QWidget>("lblExit")->setFocus(Qt::TabFocusReason);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblWebSite"));
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblOrigin"));
+        f.dialogs.expectKey('\r');
+        press(Qt::Key_Return);
+        QCOMPARE(f.config("DC_origin"), std::string("60601"));
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // "Accessorial charges" run by Enter unfolds the list, and Tab goes on
+    // into it, where Space picks the current service.
+    void tabReachesTheUnfoldedAccessorialList() {
+        MainWindowFixture f;
+        f.find<QWidget>("lblCustomize")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        f.tab();
+        QCOMPARE(f.focused(), QString("lblApplyAccessorials"));
+        press(Qt::Key_Return);
+        auto* list = f.find<QListWidget>("lstAccessorials");
+        QTRY_VERIFY(list->isVisible());
+        f.tab();
+        QCOMPARE(f.focused(), QString("lstAccessorials"));
+        press(Qt::Key_Down);
+        const int row = list->currentRow();
+        QVERIFY(row >= 0);
+        QCOMPARE(list->item(row)->checkState(), Qt::Unchecked);
+        press(Qt::Key_Space);
+        QCOMPARE(list->item(row)->checkState(), Qt::Checked);
+    }
+
     // The offshore questions: Esc does not end them (they have no Cancel);
     // Enter does what Done does, with the option chosen.
     void offshoreQuestionsEndWithEnter() {
@@ -139,6 +254,34 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&question));
             question.findChild<QRadioButton*>("OptFL")->setChecked(true);
             press(Qt::Key_Enter);  // the keypad's Enter too
+            QVERIFY(!question.isVisible());
+            QCOMPARE(int(question.chosenPort()), int(tw::ExitPort::Jacksonville));
+        }
+    }
+
+    // The offshore questions open with the standing answer focused: the
+    // arrow keys change it at once and Enter is Done.
+    void offshoreQuestionsAnsweredWithTheArrows() {
+        openTariff();
+        const std::string app = m_state->paths.appDir;
+        {
+            tw::frmMilitary question(app);
+            question.show();
+            QVERIFY(QTest::qWaitForWindowActive(&question));
+            QCOMPARE(focusName(), QString("Option2"));
+            press(Qt::Key_Left);
+            QVERIFY(question.findChild<QRadioButton*>("OptMil")->isChecked());
+            press(Qt::Key_Return);
+            QVERIFY(!question.isVisible());
+            QVERIFY(question.militaryBase());
+        }
+        {
+            tw::frmPRPort question(app, tw::ExitPort::Elizabeth);
+            question.show();
+            QVERIFY(QTest::qWaitForWindowActive(&question));
+            QCOMPARE(focusName(), QString("OptNJ"));
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
             QVERIFY(!question.isVisible());
             QCOMPARE(int(question.chosenPort()), int(tw::ExitPort::Jacksonville));
         }

@@ -3,6 +3,7 @@
 // dialog printing nothing.
 
 #include <QFile>
+#include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -239,6 +240,37 @@ private slots:
         QVERIFY(amountEnd > 0);
         QVERIFY2(shortestRule >= amountEnd,
                  qPrintable(QString("rule to %1, amounts to %2").arg(shortestRule).arg(amountEnd)));
+    }
+
+    // On A4 as on Letter paper the rules end on the page: they reach the
+    // charges' edge and stop short of the paper's right-hand edge.
+    void rulesStayOnThePaper_data() {
+        QTest::addColumn<int>("paper");
+        QTest::newRow("A4") << int(QPageSize::A4);
+        QTest::newRow("Letter") << int(QPageSize::Letter);
+    }
+    void rulesStayOnThePaper() {
+        QFETCH(int, paper);
+        QuoteSheet sheet = makeSheet(kLined, "55.0");
+        tw::test::TempDir dir;
+        tw::test::ScriptedDialogs dialogs;
+        dialogs.printPdfPath = QString::fromStdString((dir.path() / "quote.pdf").string());
+        dialogs.printPageSize = QPageSize::PageSizeId(paper);
+        tw::PrintQuote(sheet, dialogs, nullptr);
+        const double paperWidth =
+            QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point).width();
+        double chargeEdge = 0;
+        int rules = 0;
+        for (const auto& [text, right] : pdfWordEdges(dialogs.printPdfPath)) {
+            if (text == "Charge") chargeEdge = right;
+            if (!text.startsWith("-----")) continue;
+            ++rules;
+            QVERIFY2(right <= paperWidth,
+                     qPrintable(QString("rule to %1 on paper %2 wide").arg(right).arg(paperWidth)));
+            QVERIFY2(right >= chargeEdge, qPrintable(QString::number(right)));
+        }
+        QVERIFY(chargeEdge > 0);
+        QVERIFY(rules >= 2);
     }
 
     void cancelledDialogPrintsNothingAndSaysNothing() {

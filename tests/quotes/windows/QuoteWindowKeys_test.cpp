@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
@@ -58,12 +59,13 @@ class QuoteWindowKeysTest : public QObject {
 
 private slots:
     // The focus starts on Done; Tab goes round the six commands in the
-    // panel's order, and nothing else.
+    // panel's order, with the discount box (it opens the discount change)
+    // after "Discounts", and nothing else.
     void tabGoesRoundTheCommands() {
         ShownQuote q;
         q.open();
         QCOMPARE(focusName(), QString("mlblDone"));
-        const char* order[] = {"mlblAccess", "mlblCDNExch", "mlblDiscounts",
+        const char* order[] = {"mlblAccess", "mlblCDNExch", "mlblDiscounts", "txtChgDisc",
                                "mlblRates",  "mlblPrint",   "mlblDone"};
         for (const char* name : order) {
             press(Qt::Key_Tab);
@@ -71,6 +73,23 @@ private slots:
         }
         press(Qt::Key_Backtab);
         QCOMPARE(focusName(), QString("mlblPrint"));
+    }
+
+    // Enter or Space on the discount box opens the discount change, as a
+    // click on it does; the box's text is not touched by the keys.
+    void discountChangeFromTheKeyboard() {
+        ShownQuote q;
+        tw::frmQPO& w = q.open();
+        QSignalSpy changes(&w, &tw::frmQPO::discountChangeRequested);
+        auto* box = w.findChild<QLineEdit*>("txtChgDisc");
+        w.findChild<tw::ClickableLabel*>("mlblDiscounts")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("txtChgDisc"));
+        press(Qt::Key_Return);
+        QCOMPARE(changes.count(), 1);
+        press(Qt::Key_Space);
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(box->text(), QString("55.0"));
     }
 
     // Enter or Space runs the focused command; a mouse click runs one

@@ -2,6 +2,7 @@
 // net rates against hand arithmetic and CalcBreakRate, the density bands of
 // a lane within Canada, and switching between gross and net.
 
+#include <QApplication>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -200,6 +201,38 @@ private slots:
         QVERIFY(gross->font().underline());
 
         QTest::mouseClick(window.findChild<tw::ClickableLabel*>("lblDone"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+
+    // From the keyboard alone: Tab reaches "Net Rates" and "Gross Rates",
+    // Enter or Space runs the focused one, and Enter on Done closes.
+    void keysSwitchTablesAndEnterIsDone() {
+        tw::test::SampleTariff sample;
+        tw::AppState& state = sample.state();
+        setLane(state, "123", 0, "IL", 1, "ON");
+        tw::frmRateTable window(state);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto focused = [] {
+            QWidget* w = QApplication::focusWidget();
+            return w != nullptr ? w->objectName() : QString("(none)");
+        };
+        const auto cell85 = [&] { return rowOf(window.drawnLines(), "85")->at(2).text; };
+        QCOMPARE(focused(), QString("lblDone"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), QString("lblGross"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), QString("lblNet"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(cell85(), std::string("7.65"));
+        QVERIFY(window.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(cell85(), std::string("17.00"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), QString("lblDone"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!window.isVisible());
     }
 };

@@ -110,6 +110,20 @@ private slots:
         QCOMPARE(window->view()->url().fileName(), QString("home.html"));
     }
 
+    // Esc on the page is Exit: the window is left from the keyboard.
+    void escOnThePageIsExit() {
+        auto window = open(tw::kBrowserHomePage);
+        QTRY_COMPARE(window->windowTitle(), QString("Carrier Home"));
+        window->activateWindow();
+        window->view()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget* page =
+            window->view()->focusProxy() ? window->view()->focusProxy() : window->view();
+        QTest::keyClick(page, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+    }
+
     void busyCaptionWhileLoadingAndStopShowsThePageName() {
         tw::SetConfigValue(*m_state, "WEB_HomePage", std::string(kHoldScheme) + ":page");
         auto window = open(tw::kBrowserHomePage);

@@ -79,6 +79,7 @@ std::unique_ptr<QPrinter> ScriptedDialogs::defaultPrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(printPdfPath);
+    if (printPageSize) printer->setPageSize(QPageSize(*printPageSize));
     return printer;
 }
 

@@ -5,9 +5,11 @@
 // counted as unexpected; a window the action leaves open is closed after a
 // few seconds and counted too, so a test fails instead of hanging.
 
+#include <QPageSize>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/widgets/DialogSeam.h"
@@ -60,6 +62,8 @@ public:
     std::vector<ShownWindow> systemMessages;
     int beeps = 0;
     QString printPdfPath;
+    // The paper of those printers; the printer's own default when unset.
+    std::optional<QPageSize::PageSizeId> printPageSize;
     int printerDialogs = 0;
     std::vector<QString> openedDocuments;
     bool openDocumentsSucceed = true;
