@@ -76,7 +76,7 @@ protected:
 
 TEST_F(DefaultProfileTest, LoadsTierOrTheFiveHundredPoundDiscount) {
     const DefaultProfileTexts texts = LoadDefaultProfile(s);
-    EXPECT_EQ(texts.discounts, (std::array<std::string, 4>{"tier", "40.0", "35.0", "20.0"}));
+    EXPECT_EQ(texts.discounts, (std::array<std::string, 4>{"tier", "52.0", "60.0", "20.0"}));
     EXPECT_EQ(texts.floor, "00.00");
 }
 
@@ -98,7 +98,7 @@ TEST_F(DefaultProfileTest, AMissingRowIsAnErrorAndNothingIsWritten) {
     EXPECT_THROW(LoadDefaultProfile(s), DbError);
     EXPECT_THROW(SaveDefaultProfile(s, {{"33.0", "52.0", "60.0", "05.0"}, "12.50"}), DbError);
     EXPECT_EQ(row(1, 0)[0], "45.0");  // the rows before the missing one are taken back
-    EXPECT_EQ(row(4, 0)[0], "40.0");
+    EXPECT_EQ(row(4, 0)[0], "52.0");
 }
 
 }  // namespace

@@ -271,7 +271,7 @@ TEST_F(PricingTablesTest, TheDefaultProfileRowsAsTheWindowsReadThem) {
     EXPECT_EQ(CurrentDiscounts(s)[10], "52.5");
     EXPECT_EQ(CurrentFloor(s), "12.34");
     ASSERT_TRUE(FindDiscountRecord(s, "ALL", 4, 1));  // its neighbour untouched
-    EXPECT_EQ(CurrentDiscounts(s)[0], "35.0");
+    EXPECT_EQ(CurrentDiscounts(s)[0], "60.0");
 }
 
 }  // namespace

@@ -52,14 +52,14 @@ private slots:
         });
         auto* box = window.findChild<QLineEdit*>("txtUSAtoCanada");
         QTest::mouseDClick(box, Qt::LeftButton);
-        QCOMPARE(editorSawFirstBox, QString("40.0"));
+        QCOMPARE(editorSawFirstBox, QString("52.0"));
         QCOMPARE(dialogs.shown.size(), std::size_t(1));
         QCOMPARE(dialogs.shown[0].name, QString("frmDiscWtBrks"));
         QCOMPARE(box->text(), QString("tier"));
         QVERIFY(!window.findChild<QLabel*>("imgPoint")->isVisible());
         const auto row = tw::ReadWeightBreaks(state, {"ALL", 4, 0});
         QCOMPARE(QString::fromStdString((*row)[0]), QString("45.0"));
-        QCOMPARE(QString::fromStdString((*row)[1]), QString("40.0"));
+        QCOMPARE(QString::fromStdString((*row)[1]), QString("52.0"));
     }
 
     void eachSetFakLabelOpensTheDefaultFakWindowOnItsRow_data() {

@@ -145,7 +145,7 @@ private slots:
                  QString("07.0 07.0 07.0 07.0 07.0 07.0 07.0 07.0 07.0 07.0 07.0"));
         QCOMPARE(*editor.openerText(), QString("07.0"));
         QCOMPARE(stored(tariff.state(), {"ALL", 4, 0}),
-                 QString("40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0 40.0"));
+                 QString("52.0 52.0 52.0 52.0 52.0 52.0 52.0 52.0 52.0 52.0 52.0"));
     }
 
     void aStoredDiscountOfAnotherShapeIsReportedAndNotWritten() {
@@ -163,7 +163,7 @@ private slots:
                  qPrintable(dialogs.shown[0].text));
         QCOMPARE(box(editor, 2)->text(), QString("05.0"));
         QCOMPARE(stored(tariff.state(), {"ALL", 4, 1}),
-                 QString("35.0 35.0 5 35.0 35.0 35.0 35.0 35.0 35.0 35.0 abc"));
+                 QString("60.0 60.0 5 60.0 60.0 60.0 60.0 60.0 60.0 60.0 abc"));
     }
 
     void aMissingRowIsReportedAndDoneWritesNothing() {

@@ -74,8 +74,8 @@ private slots:
                  QString("Discount profile for non-defined shipping locations"));
         QCOMPARE(box("txtUSA")->text(), QString("tier"));
         QCOMPARE(box("txtUSAFloor")->text(), QString("00.00"));
-        QCOMPARE(box("txtUSAtoCanada")->text(), QString("40.0"));
-        QCOMPARE(box("txtCanadatoUSA")->text(), QString("35.0"));
+        QCOMPARE(box("txtUSAtoCanada")->text(), QString("52.0"));
+        QCOMPARE(box("txtCanadatoUSA")->text(), QString("60.0"));
         QCOMPARE(box("txtCanada")->text(), QString("20.0"));
         QCOMPARE(state().profileEdit.ShipLocZip, std::string("ALL"));
     }
@@ -112,7 +112,7 @@ private slots:
                                    << "Floor must be in this format '99.99'.  Please try again";
         QTest::newRow("US-CN 45") << "txtUSAtoCanada"
                                   << "45"
-                                  << "40.0"
+                                  << "52.0"
                                   << "Invalid Value"
                                   << "Discount must be 52% or greater. Please try again";
         QTest::newRow("US-CN 52") << "txtUSAtoCanada"
@@ -122,11 +122,11 @@ private slots:
                                   << "";
         QTest::newRow("US-CN 100") << "txtUSAtoCanada"
                                    << "100"
-                                   << "40.0"
+                                   << "52.0"
                                    << "Invalid format" << kUsFormat;
         QTest::newRow("CN-US 59.9") << "txtCanadatoUSA"
                                     << "59.9"
-                                    << "35.0"
+                                    << "60.0"
                                     << "Invalid Value"
                                     << "Discount must be 60% or greater. Please try again";
         QTest::newRow("CN-US 60.") << "txtCanadatoUSA"
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(m_window->focusWidget() == box(name.toUtf8().constData()), !title.isEmpty());
         QCOMPARE(m_dialogs.shown.size(), std::size_t(title.isEmpty() ? 0 : 1));
         // Nothing is written before Done.
-        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        QCOMPARE(row(4, 0)[0], std::string("52.0"));
         QCOMPARE(floor(), std::string("00.00"));
     }
 
@@ -182,9 +182,9 @@ private slots:
         answerOk("Invalid Value", "Discount must be 52% or greater. Please try again");
         click("lblDone");
         QVERIFY(m_window->isVisible());
-        QCOMPARE(box("txtUSAtoCanada")->text(), QString("40.0"));
+        QCOMPARE(box("txtUSAtoCanada")->text(), QString("52.0"));
         QCOMPARE(row(254, 0)[0], std::string("20.0"));
-        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        QCOMPARE(row(4, 0)[0], std::string("52.0"));
     }
 
     void doneStopsOnABadFloor() {
@@ -195,14 +195,14 @@ private slots:
         answerOk("Invalid format", "Floor must be in this format '99.99'.  Please try again");
         click("lblDone");
         QVERIFY(m_window->isVisible());
-        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        QCOMPARE(row(4, 0)[0], std::string("52.0"));
         QCOMPARE(floor(), std::string("00.00"));
     }
 
     void doneSavesEveryBoxNormalised() {
         open();
-        typeInto("txtUSAtoCanada", "52");
-        typeInto("txtCanadatoUSA", "60");
+        typeInto("txtUSAtoCanada", "53");
+        typeInto("txtCanadatoUSA", "61");
         typeInto("txtUSAFloor", "12.5");
         typeInto("txtCanada", "5");  // focused when Done is clicked: saved as 05.0
         const tw::DiscountTexts tiered = row(1, 0);
@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
         QVERIFY(row(1, 0) == tiered);             // "tier": the breaks stay
         QCOMPARE(floor(), std::string("12.50"));  // saved though the row is tiered
-        for (const std::string& d : row(4, 0)) QCOMPARE(d, std::string("52.0"));
-        for (const std::string& d : row(4, 1)) QCOMPARE(d, std::string("60.0"));
+        for (const std::string& d : row(4, 0)) QCOMPARE(d, std::string("53.0"));
+        for (const std::string& d : row(4, 1)) QCOMPARE(d, std::string("61.0"));
         for (const std::string& d : row(254, 0)) QCOMPARE(d, std::string("05.0"));
         QVERIFY(m_dialogs.shown.empty());
     }
@@ -225,7 +225,7 @@ private slots:
         click("lblBack");
         QVERIFY(!m_window->isVisible());
         QCOMPARE(row(1, 0)[0], std::string("45.0"));
-        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        QCOMPARE(row(4, 0)[0], std::string("52.0"));
     }
 
     void enterIsDoneAndEscIsBack() {
@@ -234,7 +234,7 @@ private slots:
         typeInto("txtCanadatoUSA", "61");
         QTest::keyClick(box("txtCanadatoUSA"), Qt::Key_Escape);
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(row(4, 0)[0], std::string("40.0"));
+        QCOMPARE(row(4, 0)[0], std::string("52.0"));
         open();
         typeInto("txtUSAtoCanada", "53");
         typeInto("txtCanadatoUSA", "61");
