@@ -14,8 +14,10 @@ namespace tw {
 
 namespace {
 
-float cube(const std::string& cubeText) {
-    return static_cast<float>(LeadingNumber(cubeText));
+// The cube as typed; it is no stored amount, so it stays a double and each
+// charge on it is made single once.
+double cube(const std::string& cubeText) {
+    return LeadingNumber(cubeText);
 }
 
 // Dollars to the cent with no addend, as the fuel and air steps round.
@@ -28,8 +30,8 @@ float percentOf(float percent, float amount) {
     return centsNoAddend(static_cast<double>(percent) * amount / 100.0);
 }
 
-float perCube(float rate, float cubeFeet) {
-    return static_cast<float>(static_cast<double>(rate) * cubeFeet);
+float perCube(float rate, double cubeFeet) {
+    return static_cast<float>(rate * cubeFeet);
 }
 
 float perHundredweight(std::int32_t pounds, float rate) {
@@ -54,7 +56,7 @@ bool isAlaskaSpecialFuelTown(const std::string& city) {
     return false;
 }
 
-float puertoRicoOcean(AppState& state, float cubeFeet, std::int32_t totalWeight) {
+float puertoRicoOcean(AppState& state, double cubeFeet, std::int32_t totalWeight) {
     OffshoreState& offshore = state.rating.Offshore;
     // Exit port Elizabeth takes the XCV rates; Jacksonville, and a port not
     // yet chosen (which rates through Jacksonville's gateway), the NJV rates.
@@ -67,7 +69,7 @@ float puertoRicoOcean(AppState& state, float cubeFeet, std::int32_t totalWeight)
     return offshore.OceanCharge;
 }
 
-float hawaiiOcean(AppState& state, float cubeFeet) {
+float hawaiiOcean(AppState& state, double cubeFeet) {
     OffshoreState& offshore = state.rating.Offshore;
     const char* key = cubeFeet < 401   ? "HI_OCEAN_L400"
                       : cubeFeet < 801 ? "HI_OCEAN_L800"
@@ -87,7 +89,7 @@ std::string hawaiiWillCallPrefix(std::uint8_t zone) {
     return "HI_WILLCALL_HAWAI";
 }
 
-float hawaiiZoneDelivery(AppState& state, float cubeFeet, bool willCall) {
+float hawaiiZoneDelivery(AppState& state, double cubeFeet, bool willCall) {
     OffshoreState& offshore = state.rating.Offshore;
     if (willCall) {
         offshore.MilitaryDelivery = false;
@@ -106,7 +108,7 @@ float hawaiiZoneDelivery(AppState& state, float cubeFeet, bool willCall) {
     return MaxSingle(perCube(singleField(rates, column), cubeFeet), singleField(rates, "minchg"));
 }
 
-float puertoRicoZoneDelivery(AppState& state, float cubeFeet, std::int32_t totalWeight) {
+float puertoRicoZoneDelivery(AppState& state, double cubeFeet, std::int32_t totalWeight) {
     // Rate columns 3-5 of "PR charges": under 3,000 lb, to 5,999 lb, 6,000 lb and more.
     const int column = totalWeight < 3000 ? 3 : totalWeight < 6000 ? 4 : 5;
     const TableCursor& rates = seekOffshoreRow(state.db().rsPRCharges, "byzone",

@@ -75,7 +75,8 @@ float Beyond::alaska(float& air) {
         row("MILITARY BASE CHARGE", setting(key));
     }
     if (mainHazardous()) {
-        float x = setting("AK_HMOcean_CFT") / 100 * static_cast<float>(m_weight);
+        float x =
+            static_cast<float>(static_cast<double>(setting("AK_HMOcean_CFT")) / 100 * m_weight);
         x = MaxSingle(x, setting("AK_HMOcean_MIN"));
         x = MinSingle(x, setting("AK_HMOcean_MAX"));
         row("HAZARDOUS MATERIALS OCEAN CHARGE", x);
@@ -93,11 +94,11 @@ void Beyond::hawaii(float z) {
         if (m_off.HawaiiZoneOver11) h = MaxSingle(z / 2, h);
         row("HAZARDOUS MATERIALS DELIVERY CHARGE", h);
     }
-    const float cwt = static_cast<float>(m_weight) / 100;
     if (either(&AccessorialPicks::InsideDelivery)) {
         const bool maui = mauiZones();
+        const double perCwt = setting(maui ? "HI_DID_CWT_MAUI" : "HI_DID_CWT");
         row("INSIDE PICKUP AND DELIVERY CHARGE",
-            MaxSingle(setting(maui ? "HI_DID_CWT_MAUI" : "HI_DID_CWT") * cwt,
+            MaxSingle(static_cast<float>(perCwt * m_weight / 100),
                       setting(maui ? "HI_DID_MIN_MAUI" : "HI_DID_MIN")));
     }
     if (either(&AccessorialPicks::Residential))

@@ -28,7 +28,8 @@ bool ShowCanadianFunds(AppState& state, QuoteSheet& sheet, Prompter& prompter) {
     }
     QuoteState& qs = state.quote;
     qs.TotalCharges = static_cast<float>(Cents(qs.TotalCharges));
-    const float amount = qs.TotalCharges * static_cast<float>(factor);
+    // The rate is used as its text reads, not as a single.
+    const float amount = static_cast<float>(static_cast<double>(qs.TotalCharges) * factor);
     ++qs.NextRow;
     sheet.setText(qs.NextRow, QuoteColumn::Rate, "Charges in CN Funds at exchange rate of " + rate);
     sheet.setText(qs.NextRow, QuoteColumn::Charge, FormatFixed(amount, "$##,##0.00"));

@@ -89,7 +89,9 @@ void ChargeLines::fuelSurcharge() {
                         : static_cast<float>(2 * percent / 100);
     const std::string shown = DefaultText(f * 100.0f);
     const float base = m_s.rating.Breaks[m_s.quote.ChosenBreak].NetCharge;
-    const float charge = static_cast<float>(static_cast<double>(f * base) + kAddend);
+    // The product of the two singles is formed in double, so the addend
+    // still counts before the charge is stored as a single.
+    const float charge = static_cast<float>(static_cast<double>(f) * base + kAddend);
     line("Fuel Surcharge " + shown + "%", charge);
     m_s.quote.TotalCharges += charge;
     totalIfAboveNet();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/OffshoreCharges.h"
 #include "engine/Settings.h"
 #include "platform/db/DbError.h"
+#include "platform/numtext/NumText.h"
 #include "support/AppFolder.h"
 #include "support/TempDir.h"
 
@@ -295,6 +297,55 @@ TEST_F(OffshoreChargesTest, HawaiiPortChargesAreRateTimesCubeAtLeastTheMinimum) 
     for (const Case& c : cases) {
         EXPECT_NEAR(c.charge(*state, c.cube), c.expected, kTolerance)
             << c.name << ": " << c.arithmetic;
+    }
+}
+
+// The cube is the number typed, not a stored amount: the rate (a single)
+// times the cube is formed in double and made single once, then shown to
+// the cent. Each cube below is one where a cube first made single would
+// show another cent, or fall into another band.
+TEST_F(OffshoreChargesTest, ACubeChargeIsFormedFromTheCubeAsTyped) {
+    using Charge = std::function<float(AppState&, const std::string&)>;
+    const Charge barge = HawaiiBargeCharge;
+    const Charge wharfage = HawaiiWharfageCharge;
+    const Charge ocean = [](AppState& s, const std::string& cube) {
+        return OceanCharge(s, cube, 100);
+    };
+    const Charge willCall = [](AppState& s, const std::string& cube) {
+        return ZoneDeliveryCharge(s, cube, 100, true);
+    };
+    struct Case {
+        const char* stateCode;
+        std::uint8_t zone;
+        Charge charge;
+        const char* cube;
+        const char* shown;
+        const char* arithmetic;
+    };
+    const std::vector<Case> cases = {
+        {"HI", 1, barge, "60.06", "$75.07",
+         "1.25 x 60.06 = 75.075 in double, single 75.0749969 -> 75.07 "
+         "(cube as a single 60.0600014 gives 75.0750017 -> 75.08)"},
+        {"HI", 1, wharfage, "57.9", "$26.05",
+         "0.45 (single 0.449999988) x 57.9 = 26.0549993, single 26.0549984 -> 26.05 "
+         "(single cube: 26.06)"},
+        {"HI", 1, ocean, "19.3", "$190.11",
+         "L400: 9.85 (single 9.85000038) x 19.3 = 190.1050074 -> 190.11 (single cube: 190.10)"},
+        {"HI", 1, ocean, "400.99999", "$3,949.85",
+         "under 401: L400 9.85 x 400.99999 = 3949.8499 -> 3949.85 (as a single the cube "
+         "is 401.0, the L800 band: 9.10 x 401 = 3649.10)"},
+        {"PR", 1, ocean, "42.1", "$178.93",
+         "XCV 4.25 x 42.1 = 178.925, single 178.925003 -> 178.93, above the floor 175 "
+         "(single cube: 178.92)"},
+        {"HI", 5, willCall, "64.3", "$41.79",
+         "Maui 0.65 (single 0.649999976) x 64.3 = 41.7949985 -> 41.79, above 40 "
+         "(single cube: 41.80)"},
+    };
+    for (const Case& c : cases) {
+        goTo(c.stateCode, c.zone);
+        offshore().PuertoRicoPort = "07072";
+        EXPECT_EQ(FormatFixed(c.charge(*state, c.cube), "$##,##0.00"), c.shown)
+            << c.cube << ": " << c.arithmetic;
     }
 }
 

@@ -187,6 +187,37 @@ std::string amountOf(const Rows& rows, const std::string& title) {
     return "";
 }
 
+// Hawaii inside pickup and delivery: the rate a hundredweight x the total
+// weight / 100, formed in double and made single once, at least the
+// minimum. Zone 12 takes 7.50 and 95.00, zone 5 the MAUI 6.00 and 80.00.
+TEST(BeyondChargeLines, HawaiiInsideDeliveryIsFormedInDoubleFromTheWeight) {
+    const struct {
+        std::uint8_t zone;
+        const char* weight;
+        const char* shown;
+        const char* arithmetic;
+    } cases[] = {
+        {12, "4999", "$374.92",
+         "7.50 x 4999 / 100 = 374.925 in double, single 374.924988 -> 374.92 "
+         "(49.99 cwt first made single gives 374.925018 -> 374.93)"},
+        {12, "1269", "$95.18",
+         "7.50 x 1269 / 100 = 95.175, single 95.1750031 -> 95.18 (single cwt: 95.17)"},
+        {12, "1266", "$95.00", "7.50 x 1266 / 100 = 94.95 raised to 95.00"},
+        {5, "1350", "$81.00", "MAUI 6.00 x 1350 / 100 = 81.00 above 80.00"},
+        {5, "1300", "$80.00", "MAUI 6.00 x 13 = 78 raised to 80.00"},
+    };
+    for (const auto& c : cases) {
+        QuoteFixture f(kTariff);
+        test::ToHawaiiZone(f, c.zone);
+        RatingContext& rc = f.state().rating;
+        rc.Lines[0].Weight = c.weight;
+        rc.Totals.TotalWeight = std::stoi(c.weight);
+        f.state().mainPicks.InsideDelivery = true;
+        EXPECT_EQ(amountOf(quoteOf(f), "INSIDE PICKUP AND DELIVERY CHARGE"), c.shown)
+            << c.weight << " lb: " << c.arithmetic;
+    }
+}
+
 // Alaska: the military-base charge by the total weight (under 1,001 lb,
 // 1,001 to 2,500 lb, over 2,500 lb), and the hazardous ocean charge,
 // 6.50 / 100 x the total weight between its minimum 85 and maximum 450.
@@ -200,11 +231,14 @@ TEST(BeyondChargeLines, AlaskaMilitaryBaseWeightEdgesAndHazardousMaximum) {
         {"1000", "$45.00", "$85.00", "Lo; 6.50 x 10 = 65 raised to 85"},
         {"1001", "$85.00", "$85.00", "Med; 6.50 x 10.01 = 65.065 raised to 85"},
         {"2500", "$85.00", "$162.50", "Med; 6.50 x 25"},
-        {"2501", "$125.00", "$162.56",
-         "Hi; 6.50 / 100 as a single is 0.0649999976, x 2501 = 162.564987 -> 162.56 "
-         "(162.57 in decimal arithmetic)"},
+        {"1323", "$85.00", "$86.00",
+         "Med; 6.50 / 100 x 1323 = 85.995 in double, single 85.9950027 -> 86.00 "
+         "(0.065 first made single gives 85.9949968 -> 85.99)"},
+        {"2501", "$125.00", "$162.57",
+         "Hi; 6.50 / 100 x 2501 = 162.565 in double, single 162.565002 -> 162.57 "
+         "(0.065 first made single gives 162.564987 -> 162.56)"},
         {"6900", "$125.00", "$448.50", "6.50 x 69, under the maximum"},
-        {"6923", "$125.00", "$449.99", "0.0649999976 x 6923 = 449.994995 -> 449.99"},
+        {"6923", "$125.00", "$449.99", "0.065 x 6923 = 449.995, single 449.994995 -> 449.99"},
         {"7000", "$125.00", "$450.00", "6.50 x 70 = 455 lowered to 450"},
         {"20000", "$125.00", "$450.00", "6.50 x 200 = 1300 lowered to 450"},
     };

@@ -68,5 +68,33 @@ TEST(ShowCanadianFunds, WithinCanadaIsRefusedAndCrossBorderIsConverted) {
     }
 }
 
+// The amount in Canadian funds: the total brought to the cent, times the
+// rate as its text reads, in double, made single once.
+TEST(ShowCanadianFunds, AmountIsTheCentTotalTimesTheRateTextInDouble) {
+    const struct {
+        float total;
+        const char* rate;
+        const char* shown;
+        const char* arithmetic;
+    } cases[] = {
+        {22894.63f, "1.0850", "$24,840.67",
+         "single 22894.6309 x 1.085 = 24840.674482 -> 24840.67 (the rate first made single, "
+         "1.08500004, gives 24840.6758 -> 24840.68)"},
+        {22894.634f, "1.0850", "$24,840.67", "the total is first brought to 22894.63"},
+        {110.70f, "1.2500", "$138.38", "single 110.699997 x 1.25 = 138.374996, single 138.375"},
+    };
+    for (const auto& c : cases) {
+        QuoteFixture f;
+        f.oneLineAtItsOwnBreak();
+        f.state().rating.Origin.Country = kCountryUS;
+        f.state().rating.Dest.Country = kCountryCanada;
+        f.setConfig("CDN_ExchangeRate", c.rate);
+        f.state().quote.TotalCharges = c.total;
+        f.state().quote.NextRow = 2;
+        ShowCanadianFunds(f.state(), f.sheet, f.prompter);
+        EXPECT_EQ(f.sheet.text(3, QuoteColumn::Charge), c.shown) << c.arithmetic;
+    }
+}
+
 }  // namespace
 }  // namespace tw

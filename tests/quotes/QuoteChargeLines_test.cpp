@@ -129,6 +129,47 @@ TEST(ShowQuoteSurcharges, ChargesServicesFeesAndFuelInTheirOrder) {
     }
 }
 
+// The fuel charge is the fraction (a single) x the net charge (a single),
+// formed in double, plus 0.00001, stored as a single and not brought to the
+// cent; the line shows it to the cent and the total adds the single.
+TEST(ShowQuoteSurcharges, FuelChargeKeepsItsAddendOnTheProductInDouble) {
+    const struct {
+        const char* fsc;
+        std::int32_t weight;
+        float net;
+        const char* title;
+        const char* fuel;
+        const char* total;
+        const char* arithmetic;
+    } cases[] = {
+        {"18.5", 1200, 6591.00f, "Fuel Surcharge 18.5%", "$1219.34", "$7,810.33",
+         "0.185 (single 0.185000002) x 6591 = 1219.3350157 + 0.00001, single 1219.33508 -> "
+         "1219.34 (the product first made single, 1219.33496, loses the addend: 1219.33); "
+         "6591 + 1219.33508 = single 7810.33496"},
+        {"18.5", 20000, 6793.77f, "Fuel Surcharge 37%", "$2513.70", "$9,307.46",
+         "doubled, 0.37 (single 0.370000005) x 6793.77002 = 2513.6949396 + 0.00001, single "
+         "2513.69507 -> 2513.70 (single product: 2513.69) "},
+        {"15.0", 1200, 100.00f, "Fuel Surcharge 15%", "$15.00", "$115.00",
+         "0.15 (single 0.150000006) x 100 = 15.0000006 + 0.00001"},
+    };
+    for (const auto& c : cases) {
+        QuoteFixture f;
+        f.usLane();
+        f.setConfig("FSC_fsc", c.fsc);
+        f.state().rating.Totals.TotalWeight = c.weight;
+        f.state().quote.ChosenBreak = 3;
+        f.breakRow(3).NetCharge = c.net;
+        f.sheet.setText(2, QuoteColumn::Rate, "Net Charges");
+        QuoteContext q = f.context();
+        float net = c.net;
+        std::uint8_t row = 2;
+        ShowQuoteSurcharges(q, net, row, 0);
+        EXPECT_EQ(f.sheet.text(3, QuoteColumn::Rate), c.title) << c.arithmetic;
+        EXPECT_EQ(f.sheet.text(3, QuoteColumn::Charge), c.fuel) << c.arithmetic;
+        EXPECT_EQ(f.sheet.text(4, QuoteColumn::Charge), c.total) << c.arithmetic;
+    }
+}
+
 TEST(AccessorialCharge, SingleShipmentFromFiveHundredPoundsIsRefusedAndUnpicked) {
     QuoteFixture f;
     f.usLane();
