@@ -9,6 +9,7 @@
 #include "billoflading/windows/frmBL.h"
 #include "billoflading/windows/frmBLConfig.h"
 #include "engine/AppState.h"
+#include "engine/RatingStateRestore.h"
 #include "engine/windows/WindowPrompter.h"
 #include "platform/widgets/DialogSeam.h"
 #include "quotes/QuoteContext.h"
@@ -46,34 +47,11 @@ private:
     QWidget* m_parent;
 };
 
-// A bill rated into the shared points leaves the main window's boxes naming
-// other places: the main window then looks its points up again (its Rate
-// asks for the destination once more) rather than quote the bill's lane
-// under its own boxes.
-class MainWindowPoints {
-public:
-    explicit MainWindowPoints(AppState& state)
-        : m_state(state),
-          m_origin(state.rating.Origin.PostalCode),
-          m_dest(state.rating.Dest.PostalCode) {}
-    ~MainWindowPoints() {
-        RatingContext& rc = m_state.rating;
-        if (rc.Origin.PostalCode == m_origin && rc.Dest.PostalCode == m_dest) return;
-        rc.Origin.Country = kCountryNotChosen;
-        rc.Dest.Country = kCountryNotChosen;
-    }
-
-private:
-    AppState& m_state;
-    std::string m_origin;
-    std::string m_dest;
-};
-
 }  // namespace
 
 void frmBL::mlblRate_Click() {
     guarded([this] {
-        const MainWindowPoints mainWindowPoints(m_state);
+        const RatingStateRestore mainWindowShipment(m_state);
         BillOfLadingState& bl = m_state.billOfLading;
         bl.PrintingBill = false;
         bl.KeepLines = true;
@@ -91,7 +69,7 @@ void frmBL::mlblRate_Click() {
 
 void frmBL::mlblPrint_Click() {
     guarded([this] {
-        const MainWindowPoints mainWindowPoints(m_state);
+        const RatingStateRestore mainWindowShipment(m_state);
         WindowPrompter prompter(m_state, m_dialogs, this);
         SeamDocumentOpener opener(m_dialogs);
         ShipmentEntries entries;

@@ -53,7 +53,7 @@ QPushButton* placeButton(QWidget* parent, const char* name, const QString& text,
 }  // namespace
 
 frmPony::frmPony(AppState& state, DialogSeam& dialogs, QWidget* parent)
-    : QDialog(parent), m_state(state), m_dialogs(dialogs) {
+    : QDialog(parent), m_state(state), m_ratingFound(state), m_dialogs(dialogs) {
     setObjectName("frmPony");
     setWindowTitle("Pony 2008");
     setModal(true);
@@ -93,9 +93,11 @@ void frmPony::showEvent(QShowEvent* event) {
 }
 
 // However the window goes away (Exit, Esc, the frame, a wrong code), the
-// main window's entry checks are on again.
+// main window's entry checks are on again and its shipment is back in the
+// rating state, the batch's last lane gone.
 void frmPony::hideEvent(QHideEvent* event) {
     m_state.mainWindow.ChildWindowOpen = false;
+    m_ratingFound.restore();
     QDialog::hideEvent(event);
 }
 

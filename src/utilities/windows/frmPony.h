@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/RatingStateRestore.h"
+
 class QComboBox;
 class QFocusEvent;
 class QLabel;
@@ -55,6 +57,7 @@ private:
     int message(const std::string& text, int style, const std::string& title);
 
     AppState& m_state;
+    RatingStateRestore m_ratingFound;  // the main window's shipment
     DialogSeam& m_dialogs;
     bool m_checking = false;  // an entry check is showing its message
     QLabel* lblPwd = nullptr;

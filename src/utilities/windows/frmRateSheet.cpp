@@ -40,7 +40,7 @@ QListWidget* placeList(QWidget* parent, const char* name, const QRect& area) {
 }  // namespace
 
 frmRateSheet::frmRateSheet(AppState& state, DialogSeam& dialogs, QWidget* parent)
-    : QDialog(parent), m_state(state), m_dialogs(dialogs) {
+    : QDialog(parent), m_state(state), m_ratingFound(state), m_dialogs(dialogs) {
     PrepareSmallDialog(this, "frmRateSheet", "Rate Sheets");
     hdllBuild = PlaceLabel(this, "hdllBuild", "Build your own custom rate sheets", 24, 16, 14);
     Line1 = new QFrame(this);
@@ -211,8 +211,7 @@ void frmRateSheet::lblDone_Click() {
 }
 
 void frmRateSheet::done(int result) {
-    m_state.rating.Origin.Country = kCountryNotChosen;
-    m_state.rating.Dest.Country = kCountryNotChosen;
+    m_ratingFound.restore();
     QDialog::done(result);
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/RatingStateRestore.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -33,7 +35,8 @@ public:
     // The points of a destination entry "CITY, PR" shown in lstCities.
     void FillCanadaDestinations(const std::string& entry);
 
-    // However the window closes, both shared points are left not chosen.
+    // However the window closes, the shared rating state is put back as the
+    // window found it.
     void done(int result) override;
 
 protected:
@@ -53,6 +56,7 @@ private:
     int message(const std::string& text, int style, const std::string& title);
 
     AppState& m_state;
+    RatingStateRestore m_ratingFound;  // the main window's shipment
     DialogSeam& m_dialogs;
     QLabel* hdllBuild = nullptr;
     QLabel* lblFrom = nullptr;

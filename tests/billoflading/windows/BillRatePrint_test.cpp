@@ -65,10 +65,11 @@ private slots:
         QCOMPARE(t.f.dialogs.shown.size(), std::size_t(1));
         QCOMPARE(t.f.dialogs.shown[0].name, QString("frmQPO"));
         QCOMPARE(totalWeightShown, 75);
-        QCOMPARE(t.f.state().rating.Dest.State, std::string("ON"));
-        // The main window looks its own points up again.
-        QCOMPARE(int(t.f.state().rating.Origin.Country), int(kCountryNotChosen));
-        QCOMPARE(int(t.f.state().rating.Dest.Country), int(kCountryNotChosen));
+        // The main window's points are back as they were.
+        QCOMPARE(t.f.state().rating.Origin.PostalCode, std::string("10001"));
+        QCOMPARE(int(t.f.state().rating.Origin.Country), int(kCountryUS));
+        QCOMPARE(t.f.state().rating.Dest.State, std::string("GA"));
+        QCOMPARE(int(t.f.state().rating.Dest.Country), int(kCountryUS));
         QVERIFY(!t.f.state().billOfLading.KeepLines);
         QCOMPARE(t.f.dialogs.unexpected, 0);
     }

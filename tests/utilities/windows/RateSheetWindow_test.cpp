@@ -266,15 +266,22 @@ private slots:
         QVERIFY(w.find<QLabel>("hdlRightClick")->text().startsWith("Right click on any"));
     }
 
-    void doneLeavesBothPointsNotChosen() {
+    void doneGivesBackTheRatingStateItFound() {
         RateSheetWindow w;
+        const tw::RatingContext found = w.sample.state().rating;
         w.select({"WINNIPEG, MB"});
         w.print();
         QCOMPARE(w.sample.state().rating.Dest.Country, tw::kCountryCanada);
+        QVERIFY(w.sample.state().rating.Lane.RateBase != found.Lane.RateBase);
         QTest::mouseClick(w.find<tw::ClickableLabel>("lblDone"), Qt::LeftButton);
         QVERIFY(!w.window.isVisible());
-        QCOMPARE(w.sample.state().rating.Origin.Country, tw::kCountryNotChosen);
-        QCOMPARE(w.sample.state().rating.Dest.Country, tw::kCountryNotChosen);
+        const tw::RatingContext& back = w.sample.state().rating;
+        QCOMPARE(back.Origin.PostalCode, found.Origin.PostalCode);
+        QCOMPARE(back.Origin.Country, found.Origin.Country);
+        QCOMPARE(back.Dest.PostalCode, found.Dest.PostalCode);
+        QCOMPARE(back.Dest.Country, found.Dest.Country);
+        QCOMPARE(back.Lane.RateBase, found.Lane.RateBase);
+        QCOMPARE(back.Lane.GridRates, found.Lane.GridRates);
     }
 
     void theMainWindowOpensItFromRateSheets() {

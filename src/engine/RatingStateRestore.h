@@ -1,0 +1,28 @@
+#pragma once
+// The windows that rate through the shared rating state for their own ends
+// (the batch test, the rate sheets, a stored bill's rating) borrow the
+// points, lane, lines and offshore state that the main window's boxes set
+// up. A RatingStateRestore keeps that state as the window found it and puts
+// it back when the window is done with it, so the main window's Rate always
+// prices the shipment its boxes show.
+
+#include "engine/AppState.h"
+
+namespace tw {
+
+class RatingStateRestore {
+public:
+    explicit RatingStateRestore(AppState& state) : m_state(state), m_found(state.rating) {}
+    ~RatingStateRestore() { restore(); }
+    RatingStateRestore(const RatingStateRestore&) = delete;
+    RatingStateRestore& operator=(const RatingStateRestore&) = delete;
+
+    // Puts the state back now, for a window that finishes before it goes.
+    void restore() { m_state.rating = m_found; }
+
+private:
+    AppState& m_state;
+    const RatingContext m_found;
+};
+
+}  // namespace tw
