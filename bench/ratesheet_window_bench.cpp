@@ -38,8 +38,8 @@ void BM_RateSheet32PagesToPdf(benchmark::State& bench, bool truckload) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        const auto laidOut =
-            tw::RateSheetPages(tw::RateSheetRows(state), truckload, state.settings.EffectiveDate);
+        const auto laidOut = tw::RateSheetPages(tw::RateSheetRows(state), truckload,
+                                                state.settings.EffectiveDate, "09.9");
         if (!tw::PrintRateSheet(printer, laidOut, truckload, logo))
             bench.SkipWithError("the PDF printer could not be used");
         tw::EmptyRateSheet(state);

@@ -100,7 +100,10 @@ std::size_t RateSheetPageCount(std::size_t rows) {
 }
 
 std::vector<SheetPage> RateSheetPages(const std::vector<RateSheetRow>& rows, bool truckload,
-                                      const std::string& effectiveDate) {
+                                      const std::string& effectiveDate,
+                                      const std::string& density) {
+    const std::string densityText =
+        DefaultText(static_cast<float>(LeadingNumber(density))) + " lbs per cubic foot";
     std::vector<SheetPage> pages;
     for (std::size_t first = 0; first < rows.size(); first += kRateSheetRowsPerPage) {
         SheetPage page;
@@ -109,7 +112,9 @@ std::vector<SheetPage> RateSheetPages(const std::vector<RateSheetRow>& rows, boo
         blankLines(lines, SheetFont::Small, 3 + 5);  // the logo stands in the first three
         lines.push_back({SheetFont::Title, {{23, "Domestic Rate Tariff"}}});
         blankLines(lines, SheetFont::Heading, 2);
-        lines.push_back({SheetFont::Heading, {{1, "FROM:"}, {10, rows[first].originCity}}});
+        lines.push_back(
+            {SheetFont::Heading,
+             {{1, "FROM:"}, {10, rows[first].originCity}, {59, "DENSITY:"}, {69, densityText}}});
         blankLines(lines, SheetFont::Heading, 1);
         lines.push_back(headingLine(truckload));
         const std::size_t last = std::min(rows.size(), first + kRateSheetRowsPerPage);

@@ -40,9 +40,11 @@ std::size_t RateSheetPageCount(std::size_t rows);
 
 // The pages of the sheet. With truckload the rows show the 15,000, 20,000
 // and 25,000 lb rates too. A lane the tariff does not serve shows
-// "No Service" in place of its rates.
+// "No Service" in place of its rates. The heading names the density the
+// sheet was built for (the density box's text, read as a number), since the
+// rates hold for that density only.
 std::vector<SheetPage> RateSheetPages(const std::vector<RateSheetRow>& rows, bool truckload,
-                                      const std::string& effectiveDate);
+                                      const std::string& effectiveDate, const std::string& density);
 
 // The line as characters, fields placed at their columns.
 std::string SheetLineText(const SheetLine& line);

@@ -122,7 +122,9 @@ TEST(AssetsPages, TariffItemsEachHaveTheirPage) {
 
 // The quick reference pages open the tariff item window at fixed list
 // positions. Each position must hold the item the reference names, and its
-// page must quote the charge the reference shows.
+// page must quote the charge the reference shows; where the program charges
+// the service from `accessorials` or `tblConfig` the page holds the
+// placeholder the generator fills from those rows instead.
 TEST(AssetsPages, QuickReferencePositionsOpenTheItemTheyQuote) {
     struct Case {
         int position;
@@ -135,38 +137,38 @@ TEST(AssetsPages, QuickReferencePositionsOpenTheItemTheyQuote) {
         {6, "241", "$68.50"},           // blind shipment
         {7, "206", "$253.00 minimum"},  // C.O.D. and order notify share item 206
         {10, "217", "$30.00"},          // consolidation
-        {12, "201", "$98.00"},          // construction site
-        {13, "200", "20%"},             // guaranteed service
-        {17, "211", "$29.00"},          // detention with power
-        {18, "212", "$86.00"},          // detention without power
-        {19, "213", "$90.50"},          // diversion
-        {20, "238", "$29.00"},          // excessive length
-        {21, "227", "3%"},              // excessive value
-        {23, "226", "$78.50"},          // exhibition sites
-        {24, "214", "$149.00"},         // extra labor
-        {27, "232", "$33.50"},          // hazardous materials permit
-        {28, "235", "$64.50"},          // high cost delivery regions
-        {29, "236", "$12.00"},          // homeland security
-        {30, "209", "$246.00"},         // in-bond
-        {32, "216", "$41.00"},          // inside delivery
-        {33, "237", "$92.50"},          // island delivery
-        {34, "207", "1.5%"},            // late payment
-        {35, "218", "$117.00"},         // lift gate
-        {36, "234", "$390.00"},         // lineal foot
-        {38, "202", "$177.00"},         // mine and remote sites
-        {42, "221", "$30.50"},          // notification
-        {47, "219", "$41.50"},          // pier, wharf and container freight station
-        {50, "228", "$53.00"},          // reconsignment
-        {51, "229", "$681.50"},         // redelivery
-        {52, "220", "$3.25"},           // relabeling
-        {54, "224", "$387.50"},         // residential
-        {56, "225", "$74.00"},          // after business hours
-        {57, "230", "$25.50"},          // single shipment
-        {58, "222", "$1.60"},           // sorting
-        {59, "24", "no charge"},        // standard delivery service
-        {60, "231", "$74.00"},          // storage
-        {61, "210", "$83.50"},          // sufferance examination fee
-        {62, "239", "$19.00"},          // weighing
+        {12, "201", "{{charges:Construction site delivery}}"},  // construction site
+        {13, "200", "{{setting:G!_percentage|percent}}"},       // guaranteed service
+        {17, "211", "$29.00"},                                  // detention with power
+        {18, "212", "$86.00"},                                  // detention without power
+        {19, "213", "$90.50"},                                  // diversion
+        {20, "238", "$29.00"},                                  // excessive length
+        {21, "227", "3%"},                                      // excessive value
+        {23, "226", "$78.50"},                                  // exhibition sites
+        {24, "214", "$149.00"},                                 // extra labor
+        {27, "232", "$33.50"},                                  // hazardous materials permit
+        {28, "235", "{{charges:HCDR}}"},                        // high cost delivery regions
+        {29, "236", "$12.00"},                                  // homeland security
+        {30, "209", "$246.00"},                                 // in-bond
+        {32, "216", "{{charges:Inside pickup and delivery}}"},  // inside delivery
+        {33, "237", "$92.50"},                                  // island delivery
+        {34, "207", "1.5%"},                                    // late payment
+        {35, "218", "{{charges:Liftgate service}}"},            // lift gate
+        {36, "234", "$390.00"},                                 // lineal foot
+        {38, "202", "$177.00"},                                 // mine and remote sites
+        {42, "221", "{{charges:Notify before delivery}}"},      // notification
+        {47, "219", "$41.50"},   // pier, wharf and container freight station
+        {50, "228", "$53.00"},   // reconsignment
+        {51, "229", "$681.50"},  // redelivery
+        {52, "220", "$3.25"},    // relabeling
+        {54, "224", "{{charges:Residential delivery}}"},  // residential
+        {56, "225", "$74.00"},                            // after business hours
+        {57, "230", "{{charges:Single shipment}}"},       // single shipment
+        {58, "222", "{{charges:Sort and segregate}}"},    // sorting
+        {59, "24", "no charge"},                          // standard delivery service
+        {60, "231", "$74.00"},                            // storage
+        {61, "210", "$83.50"},                            // sufferance examination fee
+        {62, "239", "$19.00"},                            // weighing
     };
     const fs::path folder = kData / "Drelin199";
     const std::vector<ListRow> rows = readList(folder / "items.csv");

@@ -132,7 +132,7 @@ TEST_F(RateSheet, MoreThan255DestinationsAreKept) {
     const auto rows = build("CALGARY, AB", many);
     ASSERT_EQ(rows.size(), 300u);
     EXPECT_EQ(rows[299].destCity, "WINNIPEG, MB");
-    EXPECT_EQ(RateSheetPages(rows, false, "January 7, 2008").size(), 10u);
+    EXPECT_EQ(RateSheetPages(rows, false, "January 7, 2008", "09.9").size(), 10u);
 }
 
 TEST_F(RateSheet, AnUnknownCityAddsNoRowAndTheSheetEmpties) {
@@ -151,9 +151,9 @@ TEST_F(RateSheet, AnUnknownCityAddsNoRowAndTheSheetEmpties) {
 
 TEST_F(RateSheet, CitiesAndThePointsOfACity) {
     const auto cities = RateSheetCities(state());
-    ASSERT_EQ(cities.size(), 139u);  // every basezone00 row, Calgary's two included
+    ASSERT_EQ(cities.size(), 138u);  // every basezone00 row, each city once
     EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
-    EXPECT_EQ(std::count(cities.begin(), cities.end(), "CALGARY, AB"), 2);
+    EXPECT_EQ(std::count(cities.begin(), cities.end(), "CALGARY, AB"), 1);
     EXPECT_EQ(FillCanadaDestinations(state(), "CHARLOTTETOWN, PE"),
               (std::vector<std::string>{"CHARLOTTETOWN, PE", "STRATFORD, PE", "SUMMERSIDE, PE"}));
     EXPECT_EQ(FillCanadaDestinations(state(), "MONTAGUE, PE"),
@@ -185,7 +185,7 @@ TEST(RateSheetLayout, ThirtyTwoDestinationsAPage) {
     for (const auto& [rows, pages] : counts) {
         EXPECT_EQ(RateSheetPageCount(rows), pages) << rows;
         const std::vector<RateSheetRow> sheet(rows, sheetRow("WINNIPEG, MB", RateSheetValues{}));
-        const auto laidOut = RateSheetPages(sheet, false, "January 7, 2008");
+        const auto laidOut = RateSheetPages(sheet, false, "January 7, 2008", "09.9");
         ASSERT_EQ(laidOut.size(), pages) << rows;
         if (rows == 33) {
             const auto rowLines =
@@ -204,7 +204,7 @@ TEST(RateSheetLayout, HeadingsAndRowsStandInTheirColumns) {
                                             sheetRow("IQALUIT, NU", std::nullopt)};
     const auto lineTexts = [&](bool truckload) {
         std::vector<std::string> texts;
-        const std::vector<SheetPage> pages = RateSheetPages(rows, truckload, "x");
+        const std::vector<SheetPage> pages = RateSheetPages(rows, truckload, "x", "09.9");
         for (const SheetLine& line : pages[0].lines) {
             if (line.font == SheetFont::Heading || line.font == SheetFont::Row ||
                 line.font == SheetFont::Title)
@@ -215,15 +215,18 @@ TEST(RateSheetLayout, HeadingsAndRowsStandInTheirColumns) {
     const std::string blank = "";
     // 12.5 as "     12.50" at column 26 (to 35), 7 as "      7.00" at 37, 100.25 at
     // 47, 1 at 59, 2 at 70, 3 at 81, 4 at 93.
-    EXPECT_EQ(lineTexts(false),
-              (std::vector<std::string>{
-                  std::string(22, ' ') + "Domestic Rate Tariff", blank, blank,
-                  "FROM:    CALGARY, AB", blank,
-                  "Destination Cities         M/C       L5C       500       1000      2000      "
-                  "5000      10000",
-                  "SAINT-JEAN-SUR-RI             12.50       7.00    100.25        1.00       2.00"
-                  "       3.00        4.00",
-                  "IQALUIT, NU              No Service"}));
+    EXPECT_EQ(
+        lineTexts(false),
+        (std::vector<std::string>{
+            std::string(22, ' ') + "Domestic Rate Tariff", blank, blank,
+            // The density it was built for, read as a number, at column 59.
+            "FROM:    CALGARY, AB" + std::string(38, ' ') + "DENSITY:  9.9 lbs per cubic foot",
+            blank,
+            "Destination Cities         M/C       L5C       500       1000      2000      "
+            "5000      10000",
+            "SAINT-JEAN-SUR-RI             12.50       7.00    100.25        1.00       2.00"
+            "       3.00        4.00",
+            "IQALUIT, NU              No Service"}));
     const auto truckload = lineTexts(true);
     EXPECT_EQ(truckload[5],
               "Destination Cities         M/C       L5C       500       1000      2000      "

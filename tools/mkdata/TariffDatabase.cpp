@@ -1,5 +1,6 @@
 #include "TariffDatabase.h"
 
+#include "BaseZoneCities.h"
 #include "Csv.h"
 #include "OffshoreTables.h"
 #include "TableWriter.h"
@@ -50,8 +51,9 @@ void writePoints(SQLite::Database& db, const Tariff& tariff) {
     TableWriter zipList(db, "ziplist", {"zip", "subscript"});
     for (const RatingCode& code : tariff.codes) {
         zipList.add({code.code, std::to_string(code.subscript)});
-        if (code.canadian) baseZones.add({code.city, code.state, code.code});
     }
+    for (const CaRow& row : baseZoneCities(tariff))
+        baseZones.add({row.city, row.province, row.zip});
 }
 
 void writeCentres(SQLite::Database& db, const Tariff& tariff) {

@@ -8,6 +8,7 @@
 #include "MapFiles.h"
 #include "ServiceCentres.h"
 #include "TariffDatabase.h"
+#include "TariffPages.h"
 
 #include <exception>
 #include <filesystem>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         mkdata::placeServiceCentres(dataDir, tariff);
 
         copyAssets(dataDir, appDir);
+        mkdata::writeTariffPages(dataDir, appDir);
         mkdata::writeStateList(tariff, appDir);
         mkdata::writeEffectiveDate(dataDir, appDir);
         mkdata::writeStateMap(tariff, dataDir, appDir);

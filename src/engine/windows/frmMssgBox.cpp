@@ -141,10 +141,17 @@ void frmMssgBox::lblNo_Click() {
 
 void frmMssgBox::keyPressEvent(QKeyEvent* event) {
     char typed = 0;
-    if (event->key() == Qt::Key_Escape && m_escape == MessageEscape::AnswersNo &&
-        m_no->isVisibleTo(this)) {
-        answer(kAnswerNo);
-        return;
+    if (event->key() == Qt::Key_Escape) {
+        // With OK alone, Esc is OK: there is nothing else to answer. A
+        // question answers No only where its caller allows it.
+        if (!m_no->isVisibleTo(this)) {
+            answer(kAnswerYes);
+            return;
+        }
+        if (m_escape == MessageEscape::AnswersNo) {
+            answer(kAnswerNo);
+            return;
+        }
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         typed = '\r';

@@ -16,6 +16,15 @@ bool LoneAltKey::isAltKey(const QEvent& event) {
     return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Alt;
 }
 
+bool LoneAltKey::isAltCharacter(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const Qt::KeyboardModifiers held = key.modifiers();
+    if (!(held & Qt::AltModifier) || (held & Qt::ControlModifier)) return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
 bool LoneAltKey::take(const QEvent& event) {
     switch (event.type()) {
         case QEvent::KeyPress: {

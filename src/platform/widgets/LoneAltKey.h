@@ -17,6 +17,11 @@ public:
     // Whether the event belongs to the Alt key itself (press or release),
     // which the window keeps from its controls.
     static bool isAltKey(const QEvent& event);
+    // Whether the event is a character typed with Alt held (Alt+R): the
+    // window keeps it from its boxes, since Alt is a command key there and
+    // never a way of typing. Ctrl+Alt (the AltGr characters of some
+    // keyboards) is typing and passes.
+    static bool isAltCharacter(const QEvent& event);
 
 private:
     bool m_armed = false;

@@ -15,11 +15,11 @@
 #include "platform/widgets/DialogSeam.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
+#include "ui_Form3.h"
 #include "utilities/windows/ReferenceWindows.h"
 #include "utilities/windows/frmPony.h"
 #include "utilities/windows/frmRateSheet.h"
 #include "utilities/windows/frmUpgrade.h"
-#include "ui_Form3.h"
 
 namespace tw {
 
@@ -221,11 +221,16 @@ void Form3::lblOrigin_DblClick() {
     message(origin + " will be saved as the default origin ZIP/Postal code", kStyleOk, "Saved");
 }
 
+// White on navy. The window's style sheet paints its boxes itself, so the
+// box's colours go into a style sheet of its own: a palette alone would be
+// painted over, white text on white.
 void Form3::lblContactDrelin_Click() {
     QPalette palette = m_ui->lblHelpDesk->palette();
     palette.setColor(QPalette::Base, QColor(50, 70, 132));
     palette.setColor(QPalette::Text, Qt::white);
     m_ui->lblHelpDesk->setPalette(palette);
+    m_ui->lblHelpDesk->setStyleSheet(
+        "QPlainTextEdit#lblHelpDesk { background: rgb(50, 70, 132); color: white; }");
     m_ui->lblHelpDesk->show();
     m_ui->lblHelpDesk->raise();
 }

@@ -25,9 +25,10 @@
 namespace tw {
 
 // The Alt key on its own rates the shipment when it is released; an Alt
-// combination (Alt+F4, Alt+Tab, or Alt after Shift or Ctrl) never does. While
-// a modal window is open (the quote window, a message, any dialog) the key
-// belongs to it, even where the platform leaves this window active under it.
+// combination (Alt+F4, Alt+Tab, or Alt after Shift or Ctrl) never does, and
+// a letter typed with Alt held never reaches a box. While a modal window is
+// open (the quote window, a message, any dialog) the key belongs to it, even
+// where the platform leaves this window active under it.
 bool Form3::altKeyEvent(QObject* watched, const QEvent& event) {
     const bool ours = watched == this ||
                       (watched->isWidgetType() && isAncestorOf(static_cast<QWidget*>(watched)));
@@ -35,7 +36,7 @@ bool Form3::altKeyEvent(QObject* watched, const QEvent& event) {
     const bool keyEvent = event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
     if (keyEvent && QApplication::activeWindow() != this) return false;
     const bool lone = m_altKey.take(event);
-    if (!LoneAltKey::isAltKey(event)) return false;
+    if (!LoneAltKey::isAltKey(event)) return LoneAltKey::isAltCharacter(event);
     if (lone && m_startedUp && QApplication::activeModalWidget() == nullptr) lblRate_Click();
     return true;
 }

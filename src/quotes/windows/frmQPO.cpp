@@ -55,7 +55,12 @@ QColor toColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// The window's style sheet sets each box's palette when the box is first
+// polished; a colour set before then would be replaced by the default black
+// (a fresh quote showed black points whatever the quote), so the box is
+// polished first.
 void setTextColor(QWidget& w, const QColor& color) {
+    w.ensurePolished();
     QPalette p = w.palette();
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);

@@ -14,7 +14,7 @@ namespace tw {
 frmAbout::frmAbout(AppState& state, QWidget* parent) : QDialog(parent) {
     PrepareSmallDialog(this, "frmAbout", "");
     PlaceLabel(this, "hdlDrelin", "Halvorn Freight", 24, 16, 18);
-    PlaceLabel(this, "hdlTW2001", "Tollwise2008 for Windows", 24, 50, 14);
+    PlaceLabel(this, "hdlTW2001", "Tollwise2008", 24, 50, 14);
     lblVersion =
         PlaceLabel(this, "lblVersion", QString::fromStdString(AboutVersion(state)), 24, 80);
     PlaceLabel(this, "Label6", "NOTICE TO USER", 24, 112);

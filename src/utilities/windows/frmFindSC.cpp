@@ -87,11 +87,15 @@ void frmFindSC::mlblClickHere_Click() {
         return;
     }
     switch (result.outcome) {
+        // A code not on file shows no centre: the last one found would read
+        // as the answer for the code in the box.
         case FinderOutcome::NotOnFile:
+            hideResults();
             message(kNotOnFile, kStyleOk, kNotOnFileTitle);
             txtZipCode->clear();
             return;
         case FinderOutcome::CentreMissing:
+            hideResults();
             message(kNotOnFile, kStyleOk, kNotOnFileTitle);
             SetWindowArrowCursor(*this);
             return;
@@ -105,6 +109,14 @@ void frmFindSC::mlblClickHere_Click() {
     showLine(lblPhone, centre.phone);
     showLine(lblFAX, centre.fax);
     showLine(lblTollFree, centre.tollFree);
+}
+
+void frmFindSC::hideResults() {
+    for (QLabel* line :
+         {lblServiceCenterName, lblAddress, lblCityStateZip, lblPhone, lblFAX, lblTollFree}) {
+        line->hide();
+        line->clear();
+    }
 }
 
 void frmFindSC::mlblDone_Click() {

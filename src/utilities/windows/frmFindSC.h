@@ -2,7 +2,7 @@
 // The service-centre finder: the user types a US ZIP or Canadian postal
 // code (letters appear in capitals) and Find shows the serving centre's
 // name, address and numbers. A code not on file, or one whose centre is not
-// listed, is a message; the earlier result stays on screen. Enter finds,
+// listed, is a message and takes the earlier result off the screen. Enter finds,
 // Esc or Done closes.
 
 #include <QDialog>
@@ -31,6 +31,7 @@ protected:
 private:
     void txtZipCode_Edited(const QString& typed);
     int message(const std::string& text, int style, const std::string& title);
+    void hideResults();
 
     AppState& m_state;
     DialogSeam& m_dialogs;

@@ -193,16 +193,17 @@ void frmRateSheet::printSheet(const std::string& origin) {
                 "Data Entry Error");
         return;
     }
+    const std::string density = mskDensity->maskedText().toStdString();
     {
         BusyPointer busy;
-        BuildCanadaRateSheet(m_state, origin, destinations, mskDensity->maskedText().toStdString());
+        BuildCanadaRateSheet(m_state, origin, destinations, density);
     }
     const bool truckload = chkTruckLoadRates->isChecked();
     const std::unique_ptr<QPrinter> printer = m_dialogs.choosePrinter(this);
     if (!printer) return;
     BusyPointer busy;
     const std::vector<SheetPage> pages =
-        RateSheetPages(RateSheetRows(m_state), truckload, m_state.settings.EffectiveDate);
+        RateSheetPages(RateSheetRows(m_state), truckload, m_state.settings.EffectiveDate, density);
     PrintRateSheet(*printer, pages, truckload, Picture1->pixmap().toImage());
 }
 

@@ -120,12 +120,18 @@ void frmUpgrade::showOpenError(const QString& edition, int number) {
 }
 
 // The earlier edition's database, looked for first in the folder that
-// edition keeps beside this one's user data folder.
+// edition keeps beside this one's user data folder. Where that folder does
+// not exist the picker starts among the shipped samples, on the edition's
+// own sample when there is one, so it never opens on a place that is not.
 bool frmUpgrade::PickDBFrom(int digit) {
     const QString edition = qs(EditionName(digit));
+    const QString file = "z200" + QString::number(digit) + ".db";
     QDir parent(qs(m_state.paths.userDataDir));
     parent.cdUp();
-    const QString start = parent.filePath(edition + "/z200" + QString::number(digit) + ".db");
+    const QDir samples(qs(AppPath(m_state)) + "samples");
+    QString start = parent.filePath(edition + "/" + file);
+    if (!parent.exists(edition))
+        start = samples.exists(edition) ? samples.filePath(edition + "/" + file) : samples.path();
     strDBFrom = m_dialogs.openFileName(
         this, "Where is your the database from which you are upgrading?", start, kFilter);
     return !strDBFrom.isEmpty();

@@ -26,6 +26,7 @@ private slots:
         QTest::newRow("message, n is No") << 48 << "n" << 7;
         QTest::newRow("question, Y is Yes") << 36 << "Y" << 6;
         QTest::newRow("question, o is Yes") << 36 << "o" << 6;
+        QTest::newRow("message, Esc is OK") << 48 << "\x1b" << 6;
         QTest::newRow("other keys and Esc do nothing, then N") << 36
                                                                << "xq\x1b"
                                                                   "N"
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(tw::ShowMessage(state, dialogs, nullptr, "Exit?", 36, "Exit"), 6);
     }
 
-    // The frame's close and Esc leave the window up.
+    // The frame's close, and Esc on a question, leave the window up.
     void closeIsRefused() {
         tw::AppState state(tw::AppPaths{"/nonexistent/", "/nonexistent/"});
         ScriptedDialogs dialogs;
@@ -100,7 +101,7 @@ private slots:
             stillUp = box.isVisible();
             tw::test::TypeKey(box, 'o');
         });
-        tw::ShowMessage(state, dialogs, nullptr, "Text", 48, "Title");
+        tw::ShowMessage(state, dialogs, nullptr, "Text", 36, "Title");
         QVERIFY(stillUp);
         QCOMPARE(int(state.message.Answer), 6);
     }

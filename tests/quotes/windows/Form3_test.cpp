@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -117,7 +119,8 @@ private slots:
     }
 
     // "Contact us..." shows the help desk's telephone number and e-mail
-    // address, each line whole.
+    // address, each line whole, in white on the navy box: read from the
+    // rendered box, since a style sheet can paint over the palette.
     void helpDeskBoxShowsBothLinesWhole() {
         MainWindowFixture f({}, {"INSERT INTO tblConfig VALUES ('HELP_Phone','1-800-555-0142'),"
                                  "('HELP_Email','helpdesk@halvornfreight.example')"});
@@ -132,6 +135,19 @@ private slots:
             QVERIFY2(box->fontMetrics().horizontalAdvance(line) < box->viewport()->width(),
                      qPrintable(line));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(50, 70, 132));
+        const QImage shown = box->grab().toImage();
+        int navy = 0, white = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel == QColor(50, 70, 132)) ++navy;
+                if (pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200) ++white;
+            }
+        }
+        const int all = shown.width() * shown.height();
+        QVERIFY2(navy > all / 2, qPrintable(QString("%1 of %2 navy").arg(navy).arg(all)));
+        QVERIFY2(white > 20 && white < all / 4,
+                 qPrintable(QString("%1 of %2 white").arg(white).arg(all)));
     }
 
     void zipAndTabShowCityAndServiceStandard() {

@@ -397,6 +397,37 @@ private slots:
         if (rates) QCOMPARE(f.dialogs.shown[0].text, QString("No commodity weight entered."));
         QCOMPARE(f.dialogs.unexpected, 0);
     }
+
+    // The help tells the user to rate with Alt; Alt with a letter (Alt+R,
+    // what a clerk may try) types nothing into the box that has the focus,
+    // and rates nothing either.
+    void anAltLetterTypesNothing_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("weight") << "txtweight_0"
+                                << "1200";
+        QTest::newRow("origin") << "txtozip"
+                                << "60";
+        QTest::newRow("destination") << "txtdzip"
+                                     << "10";
+    }
+    void anAltLetterTypesNothing() {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        MainWindowFixture f;
+        auto* edit = f.find<QLineEdit>(box.toLatin1().constData());
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->setText(before);
+        QTest::keyClick(edit, Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(edit, Qt::Key_7, Qt::AltModifier);
+        QApplication::processEvents();
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+        // Typing goes on as before once Alt is up.
+        QTest::keyClicks(edit, "1");
+        QCOMPARE(edit->text(), before + "1");
+    }
 };
 
 TW_WEBENGINE_TEST_MAIN(KeyboardUseTest)

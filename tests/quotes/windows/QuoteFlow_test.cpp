@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
@@ -61,6 +63,34 @@ void pressAlt(QWidget* w) {
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// Unfolds the quote window's accessorial list and picks a service, which
+// closes the window and rates the shipment again.
+void pickInQuote(tw::frmQPO& quote, const QString& service) {
+    QTest::mouseClick(quote.findChild<QLabel*>("mlblAccess"), Qt::LeftButton);
+    QTRY_VERIFY(!quote.unfoldTimer().isActive());
+    auto* list = quote.findChild<QListWidget*>("lstAccessorials");
+    QListWidgetItem* item = list->findItems(service, Qt::MatchExactly).at(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The colour a box's text is drawn in: "blue" when some of its pixels are
+// pure blue, "black" when some are black and none blue, "other" else.
+QString shownColour(QWidget& window, const char* name) {
+    auto* box = window.findChild<QLineEdit*>(name);
+    if (box == nullptr) return "(no box)";
+    const QImage shown = box->grab().toImage();
+    int blue = 0, black = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (pixel.blue() > 200 && pixel.red() < 40 && pixel.green() < 40) ++blue;
+            if (pixel.blue() < 40 && pixel.red() < 40 && pixel.green() < 40) ++black;
+        }
+    }
+    if (blue > 0) return "blue";
+    return black > 0 ? "black" : "other";
 }
 
 // The harness's JSON for one shipment of the sample tariff.
@@ -112,12 +142,7 @@ private slots:
         dialogs.expect([&](QDialog& d) {
             auto& quote = static_cast<tw::frmQPO&>(d);
             first = readCells(quote);
-            QTest::mouseClick(quote.findChild<QLabel*>("mlblAccess"), Qt::LeftButton);
-            QTRY_VERIFY(!quote.unfoldTimer().isActive());
-            auto* list = quote.findChild<QListWidget*>("lstAccessorials");
-            QListWidgetItem* item = list->findItems("Sort and segregate", Qt::MatchExactly).at(0);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(item).center());
+            pickInQuote(quote, "Sort and segregate");
         });
         dialogs.expect([&](QDialog& d) {
             second = readCells(static_cast<tw::frmQPO&>(d));
@@ -181,6 +206,53 @@ private slots:
         QCOMPARE(item("Halvorn GUARANTEED!")->checkState(), Qt::Unchecked);
         QVERIFY(!state.mainPicks.Guaranteed);
         QCOMPARE(dialogs.unexpected, 0);
+    }
+
+    // The point boxes tell whether a class substitution priced the quote:
+    // black when one applied, blue otherwise, on a fresh quote and on the
+    // quote rated again after a service is added in it. Read from the
+    // rendered boxes, as the clerk sees them.
+    void pointBoxesAreBlackUnderAClassSubstitutionAndBlueWithout_data() {
+        QTest::addColumn<bool>("substitution");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("no substitution: blue") << false << "blue";
+        QTest::newRow("class substitution: black") << true << "black";
+    }
+    void pointBoxesAreBlackUnderAClassSubstitutionAndBlueWithout() {
+        QFETCH(bool, substitution);
+        QFETCH(QString, colour);
+        SampleMainWindow w;
+        QVERIFY(w.start());
+        if (substitution) {
+            // Every class of the default profile priced as class 55.
+            w.state.db().dbTariff->execute(
+                "UPDATE faktable SET profil = '010101010101010101010101010101010101' "
+                "WHERE zip = 'ALL'");
+        }
+        tw::test::TypeOverAndTab(w.main, "txtozip", "60601");
+        tw::test::TypeOverAndTab(w.main, "txtdzip", "30301");
+        w.main.findChild<QComboBox*>("cmbclass_0")->setCurrentText("100");
+        tw::test::TypeOverAndTab(w.main, "txtweight_0", "1200");
+        QStringList fresh, again;
+        QString classShown;
+        bool applied = !substitution;
+        w.dialogs.expect([&](QDialog& d) {
+            auto& quote = static_cast<tw::frmQPO&>(d);
+            applied = w.state.rating.Fak.FakApplied;
+            classShown = quote.cellLabel(0, QuoteColumn::Class)->text();
+            fresh = {shownColour(quote, "txtOriginZip"), shownColour(quote, "txtDestZip")};
+            pickInQuote(quote, "Sort and segregate");
+        });
+        w.dialogs.expect([&](QDialog& d) {
+            again = {shownColour(d, "txtOriginZip"), shownColour(d, "txtDestZip")};
+            QTest::mouseClick(d.findChild<QLabel*>("mlblDone"), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.main.findChild<tw::ClickableLabel*>("lblRate"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.unexpected, 0);
+        QCOMPARE(applied, substitution);
+        QCOMPARE(classShown, QString("100"));  // the class as entered, either way
+        QCOMPARE(fresh, QStringList({colour, colour}));
+        QCOMPARE(again, QStringList({colour, colour}));
     }
 };
 

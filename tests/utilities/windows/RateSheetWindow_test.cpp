@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include "engine/AppState.h"
@@ -110,9 +111,14 @@ private slots:
     void opensWithTheCitiesAndTheDefaultDensity() {
         RateSheetWindow w;
         auto* from = w.find<QComboBox>("cmbFrom");
-        QCOMPARE(from->count(), 139);
+        QCOMPARE(from->count(), 138);
         QCOMPARE(from->currentIndex(), 0);
-        QCOMPARE(w.items("lstTo").size(), 139);
+        QCOMPARE(w.items("lstTo").size(), 138);
+        // Each city once: a second "TORONTO, ON" would stand for another zone.
+        const QStringList to = w.items("lstTo");
+        QCOMPARE(QSet<QString>(to.begin(), to.end()).size(), to.size());
+        QCOMPARE(to.count("TORONTO, ON"), 1);
+        QCOMPARE(to.count("VANCOUVER, BC"), 1);
         QCOMPARE(w.find<QListWidget>("lstTo")->selectionMode(),
                  QAbstractItemView::ExtendedSelection);
         QCOMPARE(w.find<tw::NumericMaskEdit>("mskDensity")->text(), QString("09.9"));
@@ -131,7 +137,7 @@ private slots:
         QCOMPARE(pdf.pages, 1);
         // The destinations in the list's order.
         const QStringList expected = {"Domestic Rate Tariff",
-                                      "FROM: CALGARY, AB",
+                                      "FROM: CALGARY, AB DENSITY: 9.9 lbs per cubic foot",
                                       "Destination Cities M/C L5C 500 1000 2000 5000 10000",
                                       "HALIFAX, NS 137.95 150.39 120.31 99.26 75.20 51.32 34.97",
                                       "IQALUIT, NU No Service",
@@ -165,6 +171,7 @@ private slots:
         w.find<QComboBox>("cmbFrom")->setCurrentText("CALGARY, AB");
         w.selectFirst(destinations);
         w.find<QCheckBox>("chkTruckLoadRates")->setChecked(truckload);
+        w.find<tw::NumericMaskEdit>("mskDensity")->setMaskedText("12.5");
         w.print();
         const PdfText pdf = readPdf(w.dialogs.printPdfPath);
         QCOMPARE(pdf.pages, pages);
@@ -172,7 +179,7 @@ private slots:
                                             "10000 15000 20000 25000"
                                           : "Destination Cities M/C L5C 500 1000 2000 5000 10000";
         QCOMPARE(pdf.lines.count(heading), pages);
-        QCOMPARE(pdf.lines.count("FROM: CALGARY, AB"), pages);
+        QCOMPARE(pdf.lines.count("FROM: CALGARY, AB DENSITY: 12.5 lbs per cubic foot"), pages);
         // Every row prints whole: a city and its seven or ten amounts.
         const QRegularExpression row(QString(R"(^\D+( \d+\.\d\d){%1}$)").arg(truckload ? 10 : 7));
         int rows = 0;

@@ -266,7 +266,7 @@ private slots:
         const QString notOnFile = "ZIP/Postal Code not on file.  Please try again.";
         QString typed, afterUnknown, afterMissing, afterEmpty;
         bool hiddenAtFirst = false;
-        QStringList found, keptAfterFailure;
+        QStringList found, afterFailure, foundAgain, afterMissingLines;
         const char* results[] = {
             "lblServiceCenterName", "lblAddress", "lblCityStateZip", "lblPhone", "lblFAX",
             "lblTollFree"};
@@ -283,15 +283,21 @@ private slots:
             typed = box->text();
             click(d, "mlblClickHere");
             found = lines(d);
-            // A code Fullzip lacks: message, the box emptied, results kept.
+            // A code Fullzip lacks: message, the box emptied, the earlier
+            // centre taken off the screen.
             box->setText("99999");
             click(d, "mlblClickHere");
             afterUnknown = box->text();
-            keptAfterFailure = lines(d);
-            // A centre with no svcctrs row: message, the box keeps its text.
+            afterFailure = lines(d);
+            // A centre with no svcctrs row: message, the box keeps its text,
+            // the centre found before is taken off the screen.
+            box->setText("K1A 0B1");
+            click(d, "mlblClickHere");
+            foundAgain = lines(d);
             box->setText("99998");
             click(d, "mlblClickHere");
             afterMissing = box->text();
+            afterMissingLines = lines(d);
             // An empty box: message, stays empty.
             box->clear();
             click(d, "mlblClickHere");
@@ -309,8 +315,10 @@ private slots:
                                  "FAX:  (352) 555-0257",  "Toll Free:  1-800-555-0157"};
         QCOMPARE(found, ottawa);
         QCOMPARE(afterUnknown, QString());
-        QCOMPARE(keptAfterFailure, ottawa);
+        QCOMPARE(afterFailure, QStringList(6, "(hidden)"));
+        QCOMPARE(foundAgain, ottawa);
         QCOMPARE(afterMissing, QString("99998"));
+        QCOMPARE(afterMissingLines, QStringList(6, "(hidden)"));
         QCOMPARE(afterEmpty, QString());
         QCOMPARE(shownNames(),
                  (QStringList{"frmFindSC", "frmMssgBox", "frmMssgBox", "frmMssgBox"}));
@@ -399,7 +407,7 @@ private slots:
         });
         f().click("lblAbout");
         QCOMPARE(shownVersion, version);
-        QCOMPARE(heading, QString("Tollwise2008 for Windows"));
+        QCOMPARE(heading, QString("Tollwise2008"));
         QVERIFY2(notice.contains("Tariff HLVN 599 in effect January 7, 2008.  Upon request, "),
                  qPrintable(notice));
         QVERIFY(notice.startsWith("The data provided by the Halvorn Freight Tollwise software "));

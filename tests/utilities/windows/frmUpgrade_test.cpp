@@ -91,9 +91,37 @@ private slots:
         QCOMPARE(f.dialogs.unexpected, 0);
     }
 
+    // No earlier edition beside the user's data folder: the first picker
+    // starts on the edition's shipped sample, or in the samples folder when
+    // none is shipped for it.
+    void thePickerStartsAmongTheShippedSamples_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("start");  // under the application folder
+        QTest::newRow("2007: its sample") << "opt2007"
+                                          << "samples/Tollwise2007/z2007.db";
+        QTest::newRow("2005: no sample, the folder") << "opt2005"
+                                                     << "samples";
+    }
+    void thePickerStartsAmongTheShippedSamples() {
+        QFETCH(QString, edition);
+        QFETCH(QString, start);
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        f.dialogs.fileAnswers = {QString()};
+        withUpgrader(f, [edition](QDialog& d) {
+            d.findChild<QRadioButton*>(edition)->setChecked(true);
+            check(d, "chkBL");
+            upgrade(d);
+        });
+        QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(1));
+        const fs::path app = f.state().paths.appDir;
+        QCOMPARE(f.dialogs.systemMessages[0].text,
+                 QString::fromStdString((app / start.toStdString()).lexically_normal().string()));
+        QVERIFY(fs::exists(f.dialogs.systemMessages[0].text.toStdString()));
+    }
+
     // No to the profiles, Yes to the bills: only the bills are copied, and
-    // the pickers start at the earlier edition's folder and at the user's
-    // own database.
+    // the pickers start among the shipped samples (no earlier edition stands
+    // beside the user's data folder) and at the user's own database.
     void noThenYesCopiesOnlyTheBills() {
         MainWindowFixture f(MainWindowFixture::OnSample{});
         Editions e;
@@ -111,9 +139,10 @@ private slots:
                               "system: Action canceled", "question: Confirm",
                               "information: Thanks for choosing Halvorn Freight!"}));
         const fs::path userDir = f.state().paths.userDataDir;
-        QCOMPARE(
-            f.dialogs.systemMessages[0].text,
-            QString::fromStdString((userDir.parent_path() / "Tollwise2005" / "z2005.db").string()));
+        QVERIFY(!fs::exists(userDir.parent_path() / "Tollwise2005"));
+        QCOMPARE(f.dialogs.systemMessages[0].text,
+                 QString::fromStdString(
+                     (fs::path(f.state().paths.appDir) / "samples").lexically_normal().string()));
         QCOMPARE(f.dialogs.systemMessages[1].text,
                  QString::fromStdString(tw::UserDatabasePath(f.state().paths)));
         QVERIFY(f.dialogs.systemMessages[2].text.contains("your\nTollwise2005.  Are you sure?"));

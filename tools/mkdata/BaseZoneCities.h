@@ -1,0 +1,16 @@
+#pragma once
+// The rate sheets' city list (basezone00): one city per Canadian base zone,
+// each named once, and each a city whose own first point lies in that zone,
+// so a sheet prices the city in the zone its points list shows.
+
+#include "Model.h"
+
+#include <vector>
+
+namespace mkdata {
+
+// Rows (city, province, base zone) in base-zone order; a zone none of whose
+// towns leads to it has no row.
+std::vector<CaRow> baseZoneCities(const Tariff& tariff);
+
+}  // namespace mkdata
