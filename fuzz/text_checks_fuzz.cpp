@@ -150,10 +150,12 @@ void checkLocationKey(tw::AppState& state, const std::string& typed) {
         tw::fuzz::Finding("'" + typed + "' is accepted as a shipping location");
 }
 
+// Blanks around the number are the box's, not the number's.
 void checkProNumber(const std::string& typed) {
     if (!tw::IsValidProNumber(typed)) return;
-    if (typed.size() != 9 || !std::all_of(typed.begin(), typed.end(), isDigit) ||
-        std::stol(typed.substr(0, 8)) % 7 != typed[8] - '0')
+    const std::string pro = trimmed(typed);
+    if (pro.size() != 9 || !std::all_of(pro.begin(), pro.end(), isDigit) ||
+        std::stol(pro.substr(0, 8)) % 7 != pro[8] - '0')
         tw::fuzz::Finding("'" + typed + "' is accepted as a PRO number");
 }
 
