@@ -26,7 +26,7 @@ clean:
 # to $(FUZZ_BUILD)/artifacts and the run stops there.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 180
-FUZZ_TARGETS = numtext points rating startup corrupt_db odd_value
+FUZZ_TARGETS = numtext points rating startup corrupt_db odd_value pony_test upgrade bill_pdf text_checks
 
 fuzz:
 	bash tools/setup.sh --fuzz

@@ -50,6 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tw::Places4(value);
     }
 
+    // The default text of a finite double reads back as a finite number,
+    // the same to its fifteen digits.
+    if (std::isfinite(value)) {
+        const std::string shown = tw::DefaultText(value);
+        const double back = tw::LeadingNumber(shown);
+        if (!std::isfinite(back) || std::fabs(back - value) > 1e-14 * std::fabs(value) + 1e-300)
+            tw::fuzz::Finding("'" + shown + "' does not read back as " + text);
+    }
+
     // The shown text of a single never has an exponent and reads back as
     // the same number to its seven digits.
     const float single = static_cast<float>(choice & 1 ? value : -value);

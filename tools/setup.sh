@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and its tests need.
 # Does nothing when they are all present; uses sudo when not run as root.
-# With --fuzz it also installs the optional packages of `make fuzz` (clang
-# and its libFuzzer and sanitizer runtimes), which `make test` never needs.
+# clang is among them: a test compiles the units the fuzz build needs it for.
+# With --fuzz it also installs the optional packages of `make fuzz` (clang's
+# libFuzzer and sanitizer runtimes), which `make test` never needs.
 set -euo pipefail
-fuzz_packages=(clang libclang-rt-14-dev)
+fuzz_packages=(libclang-rt-14-dev)
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ clang cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev
   libsqlite3-dev libsqlitecpp-dev libqpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
@@ -29,6 +28,29 @@ void PrepareTestFolder(const AppPaths& paths) {
     }
 }
 
+namespace {
+
+// The whole input file. A folder opens as a stream on this system and then
+// reads as nothing, which would replace the results with an empty file: only
+// a regular file (a link to one included) read to its end is an input.
+std::string readInput(const fs::path& path) {
+    std::error_code error;
+    const bool regular = fs::is_regular_file(path, error);
+    std::ifstream in;
+    if (regular) in.open(path, std::ios::binary);
+    std::string text;
+    char buffer[1 << 16];
+    while (in.is_open() && (in.read(buffer, sizeof buffer), in.gcount() > 0))
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (!regular || !in.is_open() || in.bad()) {
+        throw DbError(regular ? kErrBadFile : kErrFileNotFound,
+                      "The test file '" + path.string() + "' cannot be read.");
+    }
+    return text;
+}
+
+}  // namespace
+
 void RunPonyTestFiles(AppState& state, bool rateCases) {
     PrepareTestFolder(state.paths);
     const fs::path folder = PonyTestFolder(state.paths);
@@ -36,15 +58,7 @@ void RunPonyTestFiles(AppState& state, bool rateCases) {
         throw DbError(kErrFileNotFound,
                       "The test folder '" + folder.string() + "' does not exist.");
     }
-    const fs::path inputPath = folder / kPonyTestInput;
-    std::ifstream in(inputPath, std::ios::binary);
-    if (!in) {
-        throw DbError(kErrFileNotFound,
-                      "The test file '" + inputPath.string() + "' cannot be read.");
-    }
-    std::ostringstream input;
-    input << in.rdbuf();
-    const std::string output = RunPonyTest(state, input.str(), rateCases);
+    const std::string output = RunPonyTest(state, readInput(folder / kPonyTestInput), rateCases);
 
     const fs::path outputPath = folder / kPonyTestOutput;
     const fs::path partial = outputPath.string() + ".partial";

@@ -25,7 +25,8 @@ void PrepareTestFolder(const AppPaths& paths);
 // rateCases is false) and replaces the output file. The output is written
 // under a temporary name and renamed, so a failure leaves the old file as it
 // was. Throws DbError naming the path when the folder or the input is
-// missing or the output cannot be written, and for broken tariff data.
+// missing, the input is no file to read (a folder, say) or its read fails,
+// or the output cannot be written; and for broken tariff data.
 void RunPonyTestFiles(AppState& state, bool rateCases);
 
 }  // namespace tw

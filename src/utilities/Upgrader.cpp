@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/db/Database.h"
@@ -45,7 +46,14 @@ void bindSame(SQLite::Statement& statement, int position, const SQLite::Column& 
             statement.bind(position, value.getString());
             break;
         case SQLITE_BLOB:
-            statement.bind(position, value.getBlob(), value.getBytes());
+            // An empty blob has no bytes to point at, and a null pointer
+            // would bind NULL.
+            if (value.getBytes() == 0) {
+                static const char kNoBytes = 0;
+                statement.bind(position, &kNoBytes, 0);
+            } else {
+                statement.bind(position, value.getBlob(), value.getBytes());
+            }
             break;
         default:
             statement.bind(position);
@@ -65,9 +73,10 @@ bool holdsDefaultProfile(const std::string& table) {
     return table == "discounts" || table == "faktable";
 }
 
-bool hasDefaultProfileRows(Database& db, const std::string& table) {
-    SQLite::Statement find(db.raw(), "SELECT 1 FROM " + QuoteIdent(table) +
-                                         " WHERE \"zip\" = ? COLLATE NOCASE LIMIT 1");
+// The key is the table's first field, whatever an edition named it.
+bool hasDefaultProfileRows(Database& db, const std::string& table, const std::string& key) {
+    SQLite::Statement find(db.raw(), "SELECT 1 FROM " + QuoteIdent(table) + " WHERE " +
+                                         QuoteIdent(key) + " = ? COLLATE NOCASE LIMIT 1");
     find.bind(1, "ALL");
     return find.executeStep();
 }
@@ -75,16 +84,33 @@ bool hasDefaultProfileRows(Database& db, const std::string& table) {
 // Empties the target, but for the current edition's default profile when
 // the earlier edition holds none: copying its absence would leave every
 // quote between points that are no shipping location without discounts.
+// Only the "ALL" rows stay; a row with no key is no part of the profile.
 void emptyTarget(Database& from, Database& to, const std::string& table, const std::string& source,
-                 const std::string& target) {
-    if (holdsDefaultProfile(table) && !hasDefaultProfileRows(from, source)) {
-        SQLite::Statement keep(
-            to.raw(), "DELETE FROM " + QuoteIdent(target) + " WHERE \"zip\" <> ? COLLATE NOCASE");
+                 const std::string& sourceKey, const std::string& target,
+                 const std::string& targetKey) {
+    if (holdsDefaultProfile(table) && !hasDefaultProfileRows(from, source, sourceKey)) {
+        SQLite::Statement keep(to.raw(), "DELETE FROM " + QuoteIdent(target) + " WHERE " +
+                                             QuoteIdent(targetKey) + " IS NULL OR " +
+                                             QuoteIdent(targetKey) + " <> ? COLLATE NOCASE");
         keep.bind(1, "ALL");
         keep.exec();
         return;
     }
     to.raw().exec("DELETE FROM " + QuoteIdent(target));
+}
+
+// Rating reads every field of the pricing tables: a row of an earlier
+// edition that lacks some of them would be refused at every quote it
+// prices ("has no d5c"), so such a table is not copied at all rather than
+// copied with the missing discounts made up.
+void checkFieldCount(Database& from, const std::string& table, std::size_t sourceCount,
+                     std::size_t targetCount) {
+    const auto& pricing = PricingProfileTables();
+    if (sourceCount >= targetCount || std::find(pricing.begin(), pricing.end(), table) == pricing.end())
+        return;
+    throw DbError(kErrBadFile, "The table '" + table + "' of '" + from.path() + "' has " +
+                                   std::to_string(sourceCount) + " fields where the current edition needs " +
+                                   std::to_string(targetCount) + ".");
 }
 
 // Copies the rows; SQLite exceptions are left to the caller, which names
@@ -94,8 +120,12 @@ void copyRows(Database& from, Database& to, const std::string& table, const std:
     const std::vector<std::string> sourceColumns = columnNames(from, source);
     const std::vector<std::string> targetColumns = columnNames(to, target);
     const std::size_t count = std::min(sourceColumns.size(), targetColumns.size());
-    emptyTarget(from, to, table, source, target);
-    if (count == 0) return;
+    checkFieldCount(from, table, sourceColumns.size(), targetColumns.size());
+    if (count == 0) {
+        to.raw().exec("DELETE FROM " + QuoteIdent(target));
+        return;
+    }
+    emptyTarget(from, to, table, source, sourceColumns[0], target, targetColumns[0]);
     SQLite::Statement read(from.raw(), "SELECT " + quotedList(sourceColumns, count) + " FROM " +
                                            QuoteIdent(source) + " ORDER BY rowid");
     std::string marks;
@@ -148,6 +178,19 @@ bool SameDatabaseFile(const std::string& first, const std::string& second) {
                         std::filesystem::weakly_canonical(second, error);
 }
 
+namespace {
+
+// Which database lacks the table, by its path.
+std::string missingTableMessage(Database& from, Database& to, const std::string& table) {
+    return storedName(from, table).empty()
+               ? "The table '" + table + "' is missing from the earlier edition's database '" +
+                     from.path() + "'."
+               : "The table '" + table + "' is missing from the current database '" + to.path() +
+                     "'.";
+}
+
+}  // namespace
+
 std::string MissingUpgradeTable(Database& from, Database& to,
                                 const std::vector<std::string>& tables) {
     try {
@@ -164,10 +207,8 @@ void UpgradeTable(Database& from, Database& to, const std::string& table) {
     try {
         const std::string source = storedName(from, table);
         const std::string target = storedName(to, table);
-        if (source.empty() || target.empty()) {
-            throw DbError(kErrTableNotFound, "The table '" + table + "' is missing from '" +
-                                                 (source.empty() ? from.path() : to.path()) + "'.");
-        }
+        if (source.empty() || target.empty())
+            throw DbError(kErrTableNotFound, missingTableMessage(from, to, table));
         copyRows(from, to, table, source, target);
     } catch (const SQLite::Exception& e) {
         throw DbError(kErrDatabase, "The table '" + table + "' could not be copied: " + e.what());
@@ -177,8 +218,13 @@ void UpgradeTable(Database& from, Database& to, const std::string& table) {
 void UpgradeGroup(Database& from, Database& to, const std::vector<std::string>& tables) {
     const std::string missing = MissingUpgradeTable(from, to, tables);
     if (!missing.empty()) {
-        throw DbError(kErrTableNotFound,
-                      "The table '" + missing + "' is missing from one of the databases.");
+        std::string message;
+        try {
+            message = missingTableMessage(from, to, missing);
+        } catch (const SQLite::Exception& e) {
+            throw DbError(kErrDatabase, std::string("Cannot read the databases: ") + e.what());
+        }
+        throw DbError(kErrTableNotFound, message);
     }
     try {
         to.raw().exec("BEGIN IMMEDIATE");

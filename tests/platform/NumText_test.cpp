@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -199,6 +200,28 @@ TEST(LeadingNumber, NegativeZeroReadsAsPlainZero) {
 
 TEST(DefaultText, SingleSevenDigitsDoubleFifteen) {
     expectDefaultTextTables();
+}
+
+TEST(DefaultText, TheLargestDoublesReadBackAsFiniteNumbers) {
+    const std::string zeros(294, '0');  // 1.79769313486231e308 has 309 digits
+    const struct {
+        double value;
+        std::string expected;
+        const char* arithmetic;
+    } cases[] = {
+        {DBL_MAX, "179769313486231" + zeros,
+         "1.7976931348623157e308: 15 digits round up to ...232e308, past the largest; cut at ...231"},
+        {-DBL_MAX, "-179769313486231" + zeros, "the same below zero"},
+        {std::nextafter(DBL_MAX, 0.0), "179769313486231" + zeros,
+         "1.7976931348623155e308 also rounds up past the largest"},
+        {1.79769313486231e308, "179769313486231" + zeros, "already fifteen digits"},
+        {1.7976931348623e308, "17976931348623" + zeros + "0", "rounds within the range"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = DefaultText(c.value);
+        EXPECT_EQ(text, c.expected) << c.arithmetic;
+        EXPECT_TRUE(std::isfinite(LeadingNumber(text))) << c.arithmetic;
+    }
 }
 
 TEST(DefaultText, NamesValuesThatAreNoNumber) {

@@ -162,18 +162,39 @@ TEST_F(PonyTestFolderFiles, TheUsersOwnCasesAreKeptAndTheOutputReplaced) {
               "30301  00501   3 100.0 REF0001    58.38    123.45\r\n");
 }
 
-TEST_F(PonyTestFolderFiles, AMissingInputIsAnErrorNamingItsPath) {
-    fs::create_directories(folder());
-    output.write("zub/TESTDATA.TXT", "kept\r\n");
-    try {
-        RunPonyTestFiles(sample.state(), true);
-        FAIL() << "no error for a missing input";
-    } catch (const DbError& e) {
-        EXPECT_NE(std::string(e.what()).find((folder() / kPonyTestInput).string()),
-                  std::string::npos)
-            << e.what();
+// An input that is missing or is no file to read (a folder, a link to one,
+// a link to nothing) is an error naming it, and the old output stays.
+TEST_F(PonyTestFolderFiles, AnInputThatCannotBeReadIsAnErrorNamingItsPath) {
+    const fs::path input = folder() / kPonyTestInput;
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& input);
+    } cases[] = {
+        {"missing", [](const fs::path&) {}},
+        {"a folder", [](const fs::path& in) { fs::create_directories(in / "sub"); }},
+        {"a link to a folder",
+         [](const fs::path& in) {
+             fs::create_directories(in.parent_path() / "elsewhere");
+             fs::create_directory_symlink(in.parent_path() / "elsewhere", in);
+         }},
+        {"a link to nothing",
+         [](const fs::path& in) { fs::create_symlink(in.parent_path() / "gone.TXT", in); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        output.write("zub/TESTDATA.TXT", "kept\r\n");
+        c.make(input);
+        try {
+            RunPonyTestFiles(sample.state(), true);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const DbError& e) {
+            EXPECT_NE(std::string(e.what()).find(input.string()), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+        EXPECT_EQ(readFile(folder() / kPonyTestOutput), "kept\r\n") << c.name;
+        EXPECT_FALSE(fs::exists(folder() / "TESTDATA.TXT.partial")) << c.name;
     }
-    EXPECT_EQ(readFile(folder() / kPonyTestOutput), "kept\r\n");
 }
 
 TEST_F(PonyTestFolderFiles, AMissingFolderIsAnErrorNamingItsPath) {

@@ -201,3 +201,134 @@ TEST(UpgradeGroup, TheDefaultProfileIsReplacedOnlyByOne) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// Every value of the table's first column as "typeof:value", in rowid order.
+std::vector<std::string> typedValues(const std::string& path, const std::string& table) {
+    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    SQLite::Statement q(db, "SELECT typeof(v) || ':' || hex(v) FROM \"" + table +
+                                "\" ORDER BY rowid");
+    std::vector<std::string> values;
+    while (q.executeStep()) values.push_back(q.getColumn(0).getString());
+    return values;
+}
+
+TEST(UpgradeTable, EveryValueKeepsItsStorageClass) {
+    TempDir dir;
+    const std::string from = makeDb(
+        dir, "z2007.db",
+        {"CREATE TABLE t (v)",
+         "INSERT INTO t VALUES (X''), (X'00'), (''), (NULL), (0), (0.5), ('012')"});
+    const std::string to = makeDb(dir, "z2008.db", {"CREATE TABLE t (v)"});
+    {
+        Database earlier(from), target(to);
+        UpgradeGroup(earlier, target, {"t"});
+    }
+    // hex() of 0.5 is the hex of its text "0.5"; of '012' the hex of "012".
+    EXPECT_EQ(typedValues(to, "t"),
+              (std::vector<std::string>{"blob:", "blob:00", "text:", "null:", "integer:30",
+                                        "real:302E35", "text:303132"}));
+}
+
+// The default profile's rows are found by the first field, whatever the
+// earlier edition called it; rows with no key are no part of the current
+// default profile and go; an earlier table that lacks fields rating reads
+// is refused and the target stays as it was.
+TEST(UpgradeTable, TheDefaultProfileGoesByTheFirstField) {
+    const std::vector<std::string> current = {
+        "CREATE TABLE discounts (zip TEXT, region INTEGER, d5c TEXT)",
+        "INSERT INTO discounts VALUES ('ALL', 1, '47.5')",
+        "INSERT INTO discounts VALUES (NULL, 1, '12.0')",
+        "INSERT INTO discounts VALUES ('100', 1, '30.0')"};
+    const std::vector<std::string> unchanged = {"ALL|1|47.5", "<null>|1|12.0", "100|1|30.0"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> earlier;
+        std::vector<std::string> expected;  // empty: refused
+    } cases[] = {
+        {"renamed key with a default profile: it replaces the current one",
+         {"CREATE TABLE discounts (zipcode TEXT, region INTEGER, d5c TEXT)",
+          "INSERT INTO discounts VALUES ('ALL', 1, '11.0')",
+          "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
+         {"ALL|1|11.0", "606|1|20.0"}},
+        {"renamed key with none: the current one stays, the keyless row goes",
+         {"CREATE TABLE discounts (zipcode TEXT, region INTEGER, d5c TEXT)",
+          "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
+         {"ALL|1|47.5", "606|1|20.0"}},
+        {"a field named zip that is not the first: the key is still the first",
+         {"CREATE TABLE discounts (k TEXT, zip INTEGER, d5c TEXT)",
+          "INSERT INTO discounts VALUES ('all', 1, '11.0')"},
+         {"all|1|11.0"}},
+        {"extra fields are dropped, the default profile found by the first",
+         {"CREATE TABLE discounts (key TEXT, region INTEGER, d5c TEXT, d40m TEXT)",
+          "INSERT INTO discounts VALUES ('ALL', 1, '11.0', '9.0')"},
+         {"ALL|1|11.0"}},
+        {"fewer fields than rating reads: refused",
+         {"CREATE TABLE discounts (zip TEXT, region INTEGER)",
+          "INSERT INTO discounts VALUES ('ALL', 1)"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string from = makeDb(dir, "z2007.db", c.earlier);
+        const std::string to = makeDb(dir, "z2008.db", current);
+        try {
+            Database earlier(from), target(to);
+            UpgradeGroup(earlier, target, {"discounts"});
+            EXPECT_FALSE(c.expected.empty()) << c.name << ": copied";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(c.expected.empty()) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("'discounts' of '" + from + "' has 2 fields"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(rowsOf(to, "discounts"), c.expected.empty() ? unchanged : c.expected) << c.name;
+    }
+}
+
+// A table of the bill group keeps the defaults of the fields the earlier
+// edition lacks; only the pricing tables are read whole by rating.
+TEST(UpgradeGroup, FewerFieldsAreRefusedOnlyInThePricingGroup) {
+    TempDir dir;
+    const std::string from = makeDb(
+        dir, "z2007.db",
+        {"CREATE TABLE Commodity (id INTEGER)", "INSERT INTO Commodity VALUES (4)",
+         "CREATE TABLE faktable (zip TEXT, region INTEGER)", "INSERT INTO faktable VALUES ('606', 1)"});
+    const std::string to = makeDb(
+        dir, "z2008.db",
+        {"CREATE TABLE Commodity (id INTEGER, name TEXT DEFAULT 'none')",
+         "CREATE TABLE faktable (zip TEXT, region INTEGER, profil TEXT)",
+         "INSERT INTO faktable VALUES ('ALL', 1, 'P1')"});
+    Database earlier(from), target(to);
+    UpgradeGroup(earlier, target, {"Commodity"});
+    EXPECT_EQ(rowsOf(to, "Commodity"), std::vector<std::string>{"4|none"});
+    EXPECT_THROW(UpgradeGroup(earlier, target, {"faktable"}), DbError);
+    EXPECT_EQ(rowsOf(to, "faktable"), std::vector<std::string>{"ALL|1|P1"});
+}
+
+TEST(UpgradeGroup, AMissingTableNamesTheDatabaseThatLacksIt) {
+    TempDir dir;
+    const std::string from = makeDb(dir, "from.db", {"CREATE TABLE a (x TEXT)"});
+    const std::string to = makeDb(dir, "to.db", {"CREATE TABLE b (x TEXT)"});
+    Database earlier(from), target(to);
+    const struct {
+        const char* table;
+        std::string message;
+    } cases[] = {
+        {"b", "The table 'b' is missing from the earlier edition's database '" + from + "'."},
+        {"a", "The table 'a' is missing from the current database '" + to + "'."},
+    };
+    for (const auto& c : cases) {
+        try {
+            UpgradeGroup(earlier, target, {c.table});
+            ADD_FAILURE() << c.table << " was copied";
+        } catch (const DbError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tw

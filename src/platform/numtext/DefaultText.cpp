@@ -20,6 +20,21 @@ std::string nonFiniteText(double value) {
     return value < 0 ? "-inf" : "inf";
 }
 
+// The doubles nearest the largest round up at fifteen digits past it
+// (1.7976931348623157e308 to 1.79769313486232e308), a text that reads back
+// as infinity; their text is cut at the fifteenth digit instead.
+numtext::DecimalDigits readableDigits(numtext::DecimalDigits number) {
+    const std::string text = "0." + number.digits + "e" + std::to_string(number.pointPos);
+    double back = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (ec != std::errc::result_out_of_range) return number;
+    std::string& digits = number.digits;
+    auto it = digits.rbegin();
+    for (; it != digits.rend() && *it == '0'; ++it) *it = '9';
+    if (it != digits.rend()) --*it;
+    return number;
+}
+
 }  // namespace
 
 // The text is always plain decimal, also for large and tiny values
@@ -43,7 +58,7 @@ std::string DefaultText(double value) {
         return numtext::plainText(numtext::DecimalDigits{
             fifteen->negative, std::to_string(fifteen->digits), fifteen->exponent + 1});
     }
-    return numtext::plainText(numtext::significantDigits(value, kDoubleSignificant));
+    return numtext::plainText(readableDigits(numtext::significantDigits(value, kDoubleSignificant)));
 }
 
 }  // namespace tw
