@@ -69,6 +69,7 @@ void frmBL::buildControls() {
 
     PlaceHeading(this, "hdgNumber", "Number", 170, 12);
     cmbBillNbr = PlaceCombo(this, "cmbBillNbr", 170, 30, 170, true);
+    KeepTypedText(cmbBillNbr);
     PlaceHeading(this, "hdgDate", "Date", 356, 12);
     txtDate = PlaceTextBox(this, "txtDate", 356, 30, 110);
     PlaceHeading(this, "hdgPRO", "PRO #", 482, 12);
@@ -131,6 +132,10 @@ void frmBL::connectControls() {
     for (int i = 0; i < kBillLines; ++i) {
         txtQuantity[i]->installEventFilter(this);
         txtweight[i]->installEventFilter(this);
+        const auto due = [this, i](bool on) { m_weightDue[static_cast<std::size_t>(i)] = on; };
+        connect(txtQuantity[i], &QLineEdit::textEdited, this, [due] { due(true); });
+        connect(cmbItem[i], &QComboBox::activated, this, [due] { due(true); });
+        connect(txtweight[i], &QLineEdit::textEdited, this, [due] { due(false); });
     }
     if (QWidget* picture = findChild<QWidget*>("Image1")) picture->installEventFilter(this);
 }

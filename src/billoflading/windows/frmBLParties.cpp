@@ -67,6 +67,7 @@ void frmBLParties::buildControls() {
 
     PlaceHeading(this, "lblName", "Name", 170, 12);
     cmbName = PlaceCombo(this, "cmbName", 170, 30, 404, true);
+    KeepTypedText(cmbName);
     PlaceHeading(this, "lblAddress", "Address", 170, 62);
     txtAddress = PlaceTextBox(this, "txtAddress", 170, 80, 404);
     PlaceHeading(this, "lblCity", "City", 170, 112);
@@ -163,7 +164,8 @@ void frmBLParties::mlblSave_Click() {
                          fromQ(txtZip->text()),
                          boolShipper,
                          boolConsignee,
-                         boolBillTo};
+                         boolBillTo,
+                         boolAdding ? RecordKey(0) : m_shownKey};
         if (const auto refusal = ValidateParty(db(), entry)) {
             ShowRefusal(m_state, m_dialogs, this, *refusal);
             return;
