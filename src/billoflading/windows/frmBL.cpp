@@ -112,6 +112,13 @@ void frmBL::connectControls() {
     connect(mlblDone, &ClickableLabel::clicked, this, &frmBL::mlblDone_Click);
     setDoneLabel(mlblDone);
     setAbandonLabel(mlblDelete);
+    setSaveLabel(mlblSave);
+    std::vector<QWidget*> boxes = {cmbBillNbr,   txtDate,   txtProNumber, cmbShipper,
+                                   cmbConsignee, cmbBillTo, txtPONbr,     txtInstructions};
+    for (int i = 0; i < kBillLines; ++i)
+        boxes.insert(boxes.end(), {cmbItem[i], txtQuantity[i], txtweight[i]});
+    setTabChain(boxes, {mlblRate, mlblPrint, mlblNew, mlblEdit, mlblSave, mlblDelete, mlblDone,
+                        mlblBLParties, mlblCommodities, mlblConfig});
     connect(mlblBLParties, &ClickableLabel::clicked, this, &frmBL::mlblBLParties_Click);
     connect(mlblCommodities, &ClickableLabel::clicked, this, &frmBL::mlblCommodities_Click);
     connect(mlblRate, &ClickableLabel::clicked, this, &frmBL::mlblRate_Click);

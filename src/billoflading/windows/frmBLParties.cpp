@@ -81,9 +81,6 @@ void frmBLParties::buildControls() {
     chkShipper = placeCheck(this, "chkShipper", "Shipper", 180, 196);
     chkConsignee = placeCheck(this, "chkConsignee", "Consignee", 290, 196);
     chkBillTo = placeCheck(this, "chkBillTo", "Bill To", 420, 196);
-    setTabOrder(cmbName, txtAddress);
-    setTabOrder(txtAddress, txtCity);
-    setTabOrder(txtCity, txtZip);
     setFixedSize(600, 264);
 
     connect(mlblNew, &ClickableLabel::clicked, this, &frmBLParties::mlblNew_Click);
@@ -93,6 +90,9 @@ void frmBLParties::buildControls() {
     connect(mlblDone, &ClickableLabel::clicked, this, &frmBLParties::mlblDone_Click);
     setDoneLabel(mlblDone);
     setAbandonLabel(mlblDelete);
+    setSaveLabel(mlblSave);
+    setTabChain({cmbName, txtAddress, txtCity, txtZip, chkShipper, chkConsignee, chkBillTo},
+                {mlblNew, mlblEdit, mlblSave, mlblDelete, mlblDone});
     connect(cmbName, &QComboBox::activated, this, &frmBLParties::cmbName_Click);
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_typedName = text; });

@@ -76,6 +76,9 @@ void frmCommodities::buildControls() {
     connect(mlblDone, &ClickableLabel::clicked, this, &frmCommodities::mlblDone_Click);
     setDoneLabel(mlblDone);
     setAbandonLabel(mlblDelete);
+    setSaveLabel(mlblSave);
+    setTabChain({cmbName, txtweight, txtNMFC, cmbCommClass, chkHazMat},
+                {mlblNew, mlblEdit, mlblSave, mlblDelete, mlblDone});
     connect(cmbName, &QComboBox::activated, this, &frmCommodities::cmbName_Click);
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_typedName = text; });

@@ -227,6 +227,11 @@ void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused_data() {
         << "Acme Freight"
         << "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
            "or give this party another name.";
+    QTest::newRow("new, a letter the printed bill cannot show")
+        << "" << QString::fromUtf8("Łódź Cartage")
+        << QString::fromUtf8(
+               "The character \"Ł\" cannot be printed on a bill of lading.  "
+               "Please type another in its place.");
     QTest::newRow("renamed to the beginning of a stored name") << "Cedar Billing"
                                                                << "Acme"
                                                                << "";
