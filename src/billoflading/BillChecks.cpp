@@ -5,6 +5,7 @@
 #include "billoflading/BillStore.h"
 #include "billoflading/CommodityStore.h"
 #include "billoflading/PartyStore.h"
+#include "billoflading/PrintableText.h"
 #include "platform/db/Database.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
@@ -135,12 +136,34 @@ std::optional<BillRefusal> ValidateBL(Database& db, const BillEntry& e, bool isE
         return entryError("Any commodity must a quantity (number).", "txtQuantity_0");
     if (e.weight[0].empty() || LeadingNumber(e.weight[0]) <= 0)
         return entryError("Any commodity must a weight (number).", "txtQuantity_0");
+    // Every other line is whole or empty: a commodity without a weight
+    // would end the rating of the bill at that line, and a weight without a
+    // commodity would be dropped from the bill without a word.
+    for (std::size_t i = 1; i < kBillLines; ++i) {
+        const std::string line = std::to_string(i + 1);
+        const bool weighed = !e.weight[i].empty() && LeadingNumber(e.weight[i]) > 0;
+        if (IsLineFilled(e.item[i]) && !weighed)
+            return BillRefusal{"Line " + line +
+                                   " has a commodity but no weight.  Please enter its quantity or "
+                                   "weight, or remove the commodity.",
+                               kEntryTitle, "txtQuantity_" + std::to_string(i), false};
+        if (!IsLineFilled(e.item[i]) && !e.weight[i].empty())
+            return BillRefusal{"Line " + line +
+                                   " has a weight but no commodity.  Please choose its commodity, "
+                                   "or clear its weight.",
+                               kEntryTitle, "cmbItem_" + std::to_string(i), false};
+    }
     double total = 0;
     for (int i = 0; i < kBillLines; ++i) {
         if (IsLineFilled(e.item[static_cast<std::size_t>(i)]))
             total += LeadingNumber(e.weight[static_cast<std::size_t>(i)]);
     }
     if (total >= static_cast<double>(kBillWeightLimit)) return BillWeightRefusal("txtweight_0");
+    for (const auto& [text, box] : {std::pair{&e.number, "cmbBillNbr"},
+                                    {&e.po, "txtPONbr"},
+                                    {&e.instructions, "txtInstructions"}}) {
+        if (auto refusal = UnprintableRefusal(*text, kEntryTitle, box)) return refusal;
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "billoflading/CommodityStore.h"
+#include "billoflading/PrintableText.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -11,18 +13,25 @@ bool IsCommodityClass(const std::string& text) {
                        [&](const char* c) { return text == c; });
 }
 
-std::optional<BillRefusal> ValidateCommodity(const std::string& description,
-                                             const std::string& weight,
-                                             const std::string& commodityClass) {
-    if (description.empty())
+std::optional<BillRefusal> ValidateCommodity(Database& db, const CommodityEntry& e) {
+    if (e.description.empty())
         return BillRefusal{"Every commodity must have a name.", "Error!", "cmbName", false};
-    if (weight.empty())
+    if (e.weight.empty())
         return BillRefusal{"Every commodity must include a weight.", "Error", "txtweight", false};
-    if (LeadingNumber(weight) <= 0)
+    if (LeadingNumber(e.weight) <= 0)
         return BillRefusal{"Every commodity must include a positive weight value.", "Error!",
                            "txtweight", false};
-    if (!IsCommodityClass(commodityClass))
+    if (!IsCommodityClass(e.commodityClass))
         return BillRefusal{"Illegal NMFC class.", "Error!", "cmbCommClass", false};
+    const RecordKey onFile = FindCommodityID(db, e.description);
+    if (onFile != 0 && onFile != e.key)
+        return BillRefusal{"A commodity described as " + e.description +
+                               " is already on file.  Please choose it from the list, or give "
+                               "this commodity another description.",
+                           "Error", "cmbName", false};
+    for (const auto& [text, box] : {std::pair{&e.description, "cmbName"}, {&e.nmfc, "txtNMFC"}}) {
+        if (auto refusal = UnprintableRefusal(*text, "Error", box)) return refusal;
+    }
     return std::nullopt;
 }
 

@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "billoflading/BillRecords.h"
 #include "billoflading/BillRefusal.h"
 
 namespace tw {
+
+class Database;
 
 // The 18 freight classes a commodity may have, in list order.
 inline constexpr std::array<const char*, 18> kCommodityClasses = {
@@ -19,10 +22,17 @@ inline constexpr std::array<const char*, 18> kCommodityClasses = {
 // not).
 bool IsCommodityClass(const std::string& text);
 
+// The commodities window's texts.
+struct CommodityEntry {
+    std::string description, weight, nmfc, commodityClass;
+    RecordKey key = 0;  // the commodity being edited; 0 for a new one
+};
+
 // The first check the entries fail: a description, a weight, a positive
-// weight, a class of the 18. None when they may be stored.
-std::optional<BillRefusal> ValidateCommodity(const std::string& description,
-                                             const std::string& weight,
-                                             const std::string& commodityClass);
+// weight, a class of the 18; then a description another commodity has on
+// file (bills name their commodities by description, so a second one would
+// take the first one's place) and a character the printed bill cannot show.
+// None when they may be stored.
+std::optional<BillRefusal> ValidateCommodity(Database& db, const CommodityEntry& entry);
 
 }  // namespace tw

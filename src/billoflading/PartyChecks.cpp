@@ -1,6 +1,8 @@
 #include "billoflading/PartyChecks.h"
 
 #include "billoflading/BillSql.h"
+#include "billoflading/PartyStore.h"
+#include "billoflading/PrintableText.h"
 #include "engine/PostalCode.h"
 #include "platform/db/Database.h"
 
@@ -45,6 +47,16 @@ std::optional<BillRefusal> ValidateParty(Database& db, const PartyEntry& e) {
         return error("Every B/L party must have a role.  Please choose one or more of the roles.",
                      "chkShipper");
     if (!LookupPartyZip(db, e.zip)) return PartyZipRefusal();
+    const RecordKey onFile = FindPartyID(db, e.name);
+    if (onFile != 0 && onFile != e.key)
+        return BillRefusal{"A B/L party named " + e.name +
+                               " is already on file.  Please choose it from the list, or give "
+                               "this party another name.",
+                           "Error", "cmbName", false};
+    for (const auto& [text, box] :
+         {std::pair{&e.name, "cmbName"}, {&e.address, "txtAddress"}, {&e.city, "txtCity"}}) {
+        if (auto refusal = UnprintableRefusal(*text, "Error", box)) return refusal;
+    }
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "billoflading/BillRecords.h"
 #include "billoflading/BillRefusal.h"
 
 namespace tw {
@@ -15,6 +16,7 @@ class Database;
 struct PartyEntry {
     std::string name, address, city, zip;
     bool shipper = false, consignee = false, billTo = false;
+    RecordKey key = 0;  // the party being edited; 0 for a new one
 };
 
 // The state or province of a US ZIP (us_cities) or Canadian postal code
@@ -28,7 +30,10 @@ BillRefusal PartyZipRefusal();
 
 // The first check the party fails: name, address, city, a role, and then
 // the ZIP or postal code again (a code typed into the box and never left
-// would otherwise be stored unchecked). None when it may be stored.
+// would otherwise be stored unchecked); a name another party has on file
+// (every bill names its parties by name, so a second party of that name
+// would take the first one's place); a character the printed bill cannot
+// show. None when it may be stored.
 std::optional<BillRefusal> ValidateParty(Database& db, const PartyEntry& entry);
 
 }  // namespace tw

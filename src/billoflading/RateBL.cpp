@@ -73,6 +73,9 @@ std::vector<BillLineInput> billLines(Database& db, const BillRecord& bill) {
     std::vector<BillLineInput> lines;
     for (const BillLine& line : bill.Lines) {
         if (lines.size() == static_cast<std::size_t>(kLineSlots)) break;
+        // A line stored without a weight is left out: the rating ends at the
+        // first empty slot, and the lines after it are the bill's too.
+        if (LeadingNumber(line.Weight) <= 0) continue;
         lines.push_back({line.Weight, RequireCommodity(db, line.CommodityID, bill).Class});
     }
     return lines;

@@ -10,6 +10,7 @@
 #include "billoflading/BillChecks.h"
 #include "billoflading/CommodityChecks.h"
 #include "billoflading/PartyChecks.h"
+#include "billoflading/PrintableText.h"
 
 namespace tw {
 namespace {
@@ -126,6 +127,31 @@ TEST_F(ValidateBillTest, EachRefusalInOrderWithItsMessageTitleAndFocus) {
          "Data entry error", "txtQuantity_0", false},
         {[](BillEntry& e) { e.weight[0] = ""; }, "Any commodity must a weight (number).",
          "Data entry error", "txtQuantity_0", false},
+        // A line between whole ones with a commodity and no weight, or a
+        // weight and no commodity.
+        {[](BillEntry& e) {
+             e.item[1] = "Bolts";
+             e.quantity[1] = "4";
+             e.item[2] = "Bolts";
+             e.weight[2] = "600";
+         },
+         "Line 2 has a commodity but no weight.  Please enter its quantity or weight, or remove "
+         "the commodity.",
+         "Data entry error", "txtQuantity_1", false},
+        {[](BillEntry& e) {
+             e.item[4] = "Bolts";
+             e.weight[4] = "0";
+         },
+         "Line 5 has a commodity but no weight.  Please enter its quantity or weight, or remove "
+         "the commodity.",
+         "Data entry error", "txtQuantity_4", false},
+        {[](BillEntry& e) {
+             e.item[2] = "...add a commodity";
+             e.weight[2] = "600";
+         },
+         "Line 3 has a weight but no commodity.  Please choose its commodity, or clear its "
+         "weight.",
+         "Data entry error", "cmbItem_2", false},
         {[](BillEntry& e) {
              e.item[2] = "Bolts";
              e.weight[0] = "60000";
@@ -192,7 +218,8 @@ TEST(PartyZip, UsZipsAndCanadianCodesInTheirStoredForm) {
 }
 
 TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
-    BillTestDb t({"INSERT INTO us_cities VALUES ('60601', 'CHICAGO', 'IL')"});
+    BillTestDb t({"INSERT INTO us_cities VALUES ('60601', 'CHICAGO', 'IL')",
+                  PartyRow(1, "Acme Freight", 1)});
     PartyEntry good{"Acme", "1 Main", "Chicago", "60601", false, true, false};
     EXPECT_FALSE(ValidateParty(t.db(), good).has_value());
     struct Row {
@@ -210,6 +237,27 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
          "chkShipper"},
         {[](PartyEntry& e) { e.zip = "99999"; }, "This is not a legal ZIP or Postal code.",
          "txtZip"},
+        // Another party's name, blanks around it aside, as the bills look
+        // their parties up; a name differing in letter case is another name.
+        {[](PartyEntry& e) { e.name = "Acme Freight"; },
+         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
+         "or give this party another name.",
+         "cmbName"},
+        {[](PartyEntry& e) {
+             e.name = "Acme Freight ";
+             e.key = 2;
+         },
+         "A B/L party named Acme Freight  is already on file.  Please choose it from the list, "
+         "or give this party another name.",
+         "cmbName"},
+        {[](PartyEntry& e) { e.name = "Łódź Cartage"; },
+         "The character \"Ł\" cannot be printed on a bill of lading.  Please type another in "
+         "its place.",
+         "cmbName"},
+        {[](PartyEntry& e) { e.city = "Ōsaka"; },
+         "The character \"Ō\" cannot be printed on a bill of lading.  Please type another in "
+         "its place.",
+         "txtCity"},
     };
     for (const Row& r : rows) {
         PartyEntry e = good;
@@ -222,9 +270,20 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
     PartyEntry blanks = good;
     blanks.name = "  ";  // tested as it stands: blanks pass
     EXPECT_FALSE(ValidateParty(t.db(), blanks).has_value());
+    for (const char* name : {"Acme", "ACME FREIGHT", "Acme Freight Lines"}) {
+        PartyEntry other = good;
+        other.name = name;
+        EXPECT_FALSE(ValidateParty(t.db(), other).has_value()) << name;
+    }
+    PartyEntry itself = good;  // the party edited keeps its own name
+    itself.name = "Acme Freight";
+    itself.key = 1;
+    itself.address = "Zürich Straße 1 – Süd";  // Windows-1252 letters and dash print
+    EXPECT_FALSE(ValidateParty(t.db(), itself).has_value());
 }
 
 TEST(CommodityEntries, RefusalsWithTheirTitles) {
+    BillTestDb t({CommodityRow(1, "Bolts")});
     struct Row {
         const char* description;
         const char* weight;
@@ -235,21 +294,57 @@ TEST(CommodityEntries, RefusalsWithTheirTitles) {
     };
     const Row rows[] = {
         {"", "25", "70", "Every commodity must have a name.", "Error!", "cmbName"},
-        {"Bolts", "", "70", "Every commodity must include a weight.", "Error", "txtweight"},
-        {"Bolts", "0", "70", "Every commodity must include a positive weight value.", "Error!",
+        {"Nuts", "", "70", "Every commodity must include a weight.", "Error", "txtweight"},
+        {"Nuts", "0", "70", "Every commodity must include a positive weight value.", "Error!",
          "txtweight"},
-        {"Bolts", "25", "100 ", "Illegal NMFC class.", "Error!", "cmbCommClass"},
-        {"Bolts", "25", "100.0", "Illegal NMFC class.", "Error!", "cmbCommClass"},
-        {"Bolts", "25", "", "Illegal NMFC class.", "Error!", "cmbCommClass"},
+        {"Nuts", "25", "100 ", "Illegal NMFC class.", "Error!", "cmbCommClass"},
+        {"Nuts", "25", "100.0", "Illegal NMFC class.", "Error!", "cmbCommClass"},
+        {"Nuts", "25", "", "Illegal NMFC class.", "Error!", "cmbCommClass"},
+        {" Bolts", "25", "70",
+         "A commodity described as  Bolts is already on file.  Please choose it from the list, "
+         "or give this commodity another description.",
+         "Error", "cmbName"},
+        {"Bolts \xE2\x86\x92 M8", "25", "70",
+         "The character \"\xE2\x86\x92\" cannot be printed on a bill of lading.  Please type "
+         "another in its place.",
+         "Error", "cmbName"},
     };
     for (const Row& r : rows) {
-        const auto refusal = ValidateCommodity(r.description, r.weight, r.cls);
+        const auto refusal = ValidateCommodity(t.db(), {r.description, r.weight, "", r.cls});
         ASSERT_TRUE(refusal.has_value()) << r.message;
         EXPECT_EQ(refusal->message, r.message);
         EXPECT_EQ(refusal->title, r.title);
         EXPECT_EQ(refusal->focus, r.focus);
     }
-    EXPECT_FALSE(ValidateCommodity("Bolts", "25", "77.5").has_value());
+    const auto nmfc = ValidateCommodity(t.db(), {"Nuts", "25", "1333\xE2\x80\x8B", "70"});
+    ASSERT_TRUE(nmfc.has_value());  // a zero-width space, invisible in the box
+    EXPECT_EQ(nmfc->focus, "txtNMFC");
+    EXPECT_FALSE(ValidateCommodity(t.db(), {"Nuts", "25", "", "77.5"}).has_value());
+    EXPECT_FALSE(ValidateCommodity(t.db(), {"Bolts", "25", "", "77.5", 1}).has_value());
+}
+
+// The printed form shows Windows-1252: Latin letters with their accents,
+// the euro sign, curly quotes and dashes, line breaks; nothing else.
+TEST(PrintableText, TheFirstCharacterTheFormCannotShow) {
+    struct Row {
+        const char* text;
+        std::optional<std::string> unprintable;
+    };
+    const Row rows[] = {
+        {"Érable & Fils Ltée, 12 Rue Saint-Paul", std::nullopt},
+        {"\xE2\x82\xAC 5 \xE2\x80\x9C"
+         "fragile\xE2\x80\x9D \xE2\x80\x94 \xC5\xB8",
+         std::nullopt},
+        {"Dock 4\r\nCall first\tplease", std::nullopt},
+        {"Ōsaka Łódź", "Ō"},
+        {"Pallets \xF0\x9F\x93\xA6", "\xF0\x9F\x93\xA6"},
+        {"bell \x07", "\x07"},
+        {"C1 control \xC2\x81", "\xC2\x81"},
+        {"cut short \xC3", "\xEF\xBF\xBD"},
+        {"overlong \xC0\xAF", "\xEF\xBF\xBD"},
+        {"", std::nullopt},
+    };
+    for (const Row& r : rows) EXPECT_EQ(UnprintableCharacter(r.text), r.unprintable) << r.text;
 }
 
 }  // namespace

@@ -119,6 +119,24 @@ TEST_F(RateBLTest, BillPointsAndLinesGoIntoTheRatingState) {
     EXPECT_FALSE(bills.state().billOfLading.KeepLines);
 }
 
+// A bill stored with a line between two others that has no weight: the
+// lines on either side are rated, one after the other.
+TEST_F(RateBLTest, ALineWithoutAWeightLeavesNoGapInTheRating) {
+    BillRecord bill = *LoadBill(*bills.state().db().dbTariff, 5);  // 1005, Toronto -> Chicago
+    bill.BLNumber = "1006";
+    bill.Lines = {{1, "20", "500"}, {2, "", ""}, {1, "24", "600"}, {2, "1", "0"}, {2, "2", "40"}};
+    SaveBill(*bills.state().db().dbTariff, bill, false);
+    ASSERT_TRUE(rateOnly("1006"));
+    const std::array<const char*, 5> weights = {"500", "600", "40", "", ""};
+    const std::array<const char*, 5> classes = {"85", "85", "55", "", ""};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(rc().Lines[i].Weight, weights[i]) << i;
+        EXPECT_EQ(rc().Lines[i].EnteredClass, classes[i]) << i;
+    }
+    EXPECT_EQ(rc().Totals.TotalWeight, 1140);  // 500 + 600 + 40
+    EXPECT_EQ(rc().Totals.LineCount, 3);
+}
+
 TEST_F(RateBLTest, TheWeightRatedIsTheOneStoredOnTheLine) {
     // 1002 stores 4 units of 25 lb as 800 lb.
     ASSERT_TRUE(rateOnly("1002"));

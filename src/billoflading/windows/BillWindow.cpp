@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "billoflading/windows/BillWindowLook.h"
 #include "engine/windows/LabelHover.h"
@@ -27,6 +28,10 @@ void BillWindow::mlblDone_Click() {
 
 void BillWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_save != nullptr && m_save->isEnabled()) {
+        emit m_save->clicked();
+        return;
+    }
     if (enter && m_done != nullptr && m_done->isEnabled()) {
         mlblDone_Click();
         return;
@@ -37,6 +42,35 @@ void BillWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void BillWindow::setTabChain(const std::vector<QWidget*>& boxes,
+                             std::initializer_list<ClickableLabel*> commands) {
+    m_tabChain = boxes;
+    for (ClickableLabel* command : commands) {
+        command->setFocusPolicy(Qt::TabFocus);
+        m_tabChain.push_back(command);
+    }
+}
+
+// Tab and Backtab follow the chain to the next control that can take the
+// focus (an enabled one), round from the last to the first.
+bool BillWindow::focusNextPrevChild(bool next) {
+    QWidget* focus = focusWidget();
+    const auto holds = [focus](QWidget* w) { return w == focus || w->isAncestorOf(focus); };
+    const auto at = std::find_if(m_tabChain.begin(), m_tabChain.end(), holds);
+    if (focus == nullptr || at == m_tabChain.end()) return QDialog::focusNextPrevChild(next);
+    const auto count = static_cast<std::ptrdiff_t>(m_tabChain.size());
+    const std::ptrdiff_t from = at - m_tabChain.begin();
+    for (std::ptrdiff_t step = 1; step < count; ++step) {
+        QWidget* candidate = m_tabChain[static_cast<std::size_t>(
+            ((from + (next ? step : -step)) % count + count) % count)];
+        if (candidate->isEnabled() && candidate->isVisible()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void BillWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -58,6 +92,8 @@ void BillWindow::guarded(const std::function<void()>& command) {
 }
 
 bool BillWindow::isRefusedNameKey(const QKeyEvent* event) {
+    // Tab moves the focus on; it types nothing.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
     const QString text = event->text();
     return !text.isEmpty() && text != "\b" && text != "\r";
 }

@@ -88,6 +88,10 @@ QComboBox* PlaceCombo(QWidget* form, const char* name, int x, int y, int width, 
     return combo;
 }
 
+void KeepTypedText(QComboBox* combo) {
+    combo->setCompleter(nullptr);
+}
+
 void PlaceLine(QWidget* form, const char* name, int x, int y, int width) {
     auto* line = new QFrame(form);
     line->setObjectName(name);

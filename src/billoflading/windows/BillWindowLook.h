@@ -46,6 +46,10 @@ QLineEdit* PlaceTextBox(QWidget* form, const char* name, int x, int y, int width
                         bool digitsOnly = false);
 // A combo box whose list stays in the order it is given.
 QComboBox* PlaceCombo(QWidget* form, const char* name, int x, int y, int width, bool editable);
+// A name or number box keeps exactly what is typed: no stored entry is
+// completed into it, and only a pick from the list puts one there (a new
+// record typed as the beginning of a stored name must stay new).
+void KeepTypedText(QComboBox* combo);
 // A decorative line in the windows' blue.
 void PlaceLine(QWidget* form, const char* name, int x, int y, int width);
 // The picture beside the command labels.

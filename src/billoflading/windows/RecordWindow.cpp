@@ -94,6 +94,9 @@ void RecordWindow::cmbName_Click() {
             Message(m_state, m_dialogs, this, kFinishFirst, kStyleOk, "Error");
             return;
         }
+        // Leaving the box also activates the entry it shows: that record is
+        // on screen already, and the focus goes on where it was sent.
+        if (m_shownKey != 0 && cmbName->currentText() == m_typedName) return;
         showRecord();
         cmbName->setFocus();
     });

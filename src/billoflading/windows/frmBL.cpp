@@ -69,6 +69,7 @@ void frmBL::buildControls() {
 
     PlaceHeading(this, "hdgNumber", "Number", 170, 12);
     cmbBillNbr = PlaceCombo(this, "cmbBillNbr", 170, 30, 170, true);
+    KeepTypedText(cmbBillNbr);
     PlaceHeading(this, "hdgDate", "Date", 356, 12);
     txtDate = PlaceTextBox(this, "txtDate", 356, 30, 110);
     PlaceHeading(this, "hdgPRO", "PRO #", 482, 12);
@@ -111,6 +112,13 @@ void frmBL::connectControls() {
     connect(mlblDone, &ClickableLabel::clicked, this, &frmBL::mlblDone_Click);
     setDoneLabel(mlblDone);
     setAbandonLabel(mlblDelete);
+    setSaveLabel(mlblSave);
+    std::vector<QWidget*> boxes = {cmbBillNbr,   txtDate,   txtProNumber, cmbShipper,
+                                   cmbConsignee, cmbBillTo, txtPONbr,     txtInstructions};
+    for (int i = 0; i < kBillLines; ++i)
+        boxes.insert(boxes.end(), {cmbItem[i], txtQuantity[i], txtweight[i]});
+    setTabChain(boxes, {mlblRate, mlblPrint, mlblNew, mlblEdit, mlblSave, mlblDelete, mlblDone,
+                        mlblBLParties, mlblCommodities, mlblConfig});
     connect(mlblBLParties, &ClickableLabel::clicked, this, &frmBL::mlblBLParties_Click);
     connect(mlblCommodities, &ClickableLabel::clicked, this, &frmBL::mlblCommodities_Click);
     connect(mlblRate, &ClickableLabel::clicked, this, &frmBL::mlblRate_Click);
@@ -131,6 +139,10 @@ void frmBL::connectControls() {
     for (int i = 0; i < kBillLines; ++i) {
         txtQuantity[i]->installEventFilter(this);
         txtweight[i]->installEventFilter(this);
+        const auto due = [this, i](bool on) { m_weightDue[static_cast<std::size_t>(i)] = on; };
+        connect(txtQuantity[i], &QLineEdit::textEdited, this, [due] { due(true); });
+        connect(cmbItem[i], &QComboBox::activated, this, [due] { due(true); });
+        connect(txtweight[i], &QLineEdit::textEdited, this, [due] { due(false); });
     }
     if (QWidget* picture = findChild<QWidget*>("Image1")) picture->installEventFilter(this);
 }

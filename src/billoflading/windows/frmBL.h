@@ -75,7 +75,12 @@ private:
     void LoadBLLines(const BillRecord& bill, bool& missing);
     void cmbBillNbr_Click();
     bool cmbBillNbr_KeyPress(QKeyEvent* event);
-    void txtQuantity_LostFocus(int line);
+    // The line's weight from its commodity and quantity; false when the
+    // weight is refused (the weight box is then emptied).
+    bool txtQuantity_LostFocus(int line);
+    // Brings every line whose quantity or commodity changed since its weight
+    // was set up to date; false when one is refused.
+    bool updateDueWeights();
     BillEntry readEntry() const;
     void abandon(bool adding);
     void deleteShownBill();
@@ -84,6 +89,9 @@ private:
     BillPartyLists m_partyLists;
     std::vector<std::string> m_itemList;
     bool m_inLineWeight = false;
+    // Lines whose quantity or commodity changed since their weight was
+    // computed or typed: their weight box does not show their entry yet.
+    std::array<bool, kBillLines> m_weightDue{};
 
     QComboBox* cmbBillNbr = nullptr;
     QLineEdit* txtDate = nullptr;

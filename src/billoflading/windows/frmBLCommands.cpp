@@ -58,6 +58,9 @@ BillEntry frmBL::readEntry() const {
 void frmBL::mlblSave_Click() {
     guarded([this] {
         const bool isEdit = !m_state.billOfLading.Adding;
+        // A quantity typed and not yet left (Save takes no focus) weighs its
+        // line first, so no line is stored with the weight of another entry.
+        if (!updateDueWeights()) return;
         const BillEntry entry = readEntry();
         if (const auto refusal = ValidateBL(db(), entry, isEdit)) {
             ShowRefusal(m_state, m_dialogs, this, *refusal);
@@ -140,21 +143,34 @@ void frmBL::cmbBillNbr_Click() {
     });
 }
 
-void frmBL::txtQuantity_LostFocus(int line) {
-    if (m_inLineWeight) return;
+bool frmBL::txtQuantity_LostFocus(int line) {
+    if (m_inLineWeight) return true;
+    m_weightDue[static_cast<std::size_t>(line)] = false;
     const std::string quantity = fromQ(txtQuantity[line]->text());
     const std::string item = fromQ(cmbItem[line]->currentText());
-    if (quantity.empty() || LeadingNumber(quantity) <= 0 || !IsLineFilled(item)) return;
+    if (quantity.empty() || LeadingNumber(quantity) <= 0 || !IsLineFilled(item)) return true;
     const auto weight = LineWeight(db(), item, quantity);
-    if (!weight) return;
+    if (!weight) return true;
     if (*weight >= kBillWeightLimit) {
+        // The weight of the earlier quantity must not stay beside this one,
+        // where Save would store it: the line waits for a quantity that
+        // weighs less.
+        txtweight[line]->clear();
         m_inLineWeight = true;
         ShowRefusal(m_state, m_dialogs, this,
                     BillWeightRefusal(fromQ(txtQuantity[line]->objectName())));
         m_inLineWeight = false;
-        return;
+        return false;
     }
     txtweight[line]->setText(QString::number(*weight));
+    return true;
+}
+
+bool frmBL::updateDueWeights() {
+    for (int i = 0; i < kBillLines; ++i) {
+        if (m_weightDue[static_cast<std::size_t>(i)] && !txtQuantity_LostFocus(i)) return false;
+    }
+    return true;
 }
 
 void frmBL::mlblBLParties_Click() {

@@ -67,6 +67,7 @@ void frmBLParties::buildControls() {
 
     PlaceHeading(this, "lblName", "Name", 170, 12);
     cmbName = PlaceCombo(this, "cmbName", 170, 30, 404, true);
+    KeepTypedText(cmbName);
     PlaceHeading(this, "lblAddress", "Address", 170, 62);
     txtAddress = PlaceTextBox(this, "txtAddress", 170, 80, 404);
     PlaceHeading(this, "lblCity", "City", 170, 112);
@@ -80,9 +81,6 @@ void frmBLParties::buildControls() {
     chkShipper = placeCheck(this, "chkShipper", "Shipper", 180, 196);
     chkConsignee = placeCheck(this, "chkConsignee", "Consignee", 290, 196);
     chkBillTo = placeCheck(this, "chkBillTo", "Bill To", 420, 196);
-    setTabOrder(cmbName, txtAddress);
-    setTabOrder(txtAddress, txtCity);
-    setTabOrder(txtCity, txtZip);
     setFixedSize(600, 264);
 
     connect(mlblNew, &ClickableLabel::clicked, this, &frmBLParties::mlblNew_Click);
@@ -92,6 +90,9 @@ void frmBLParties::buildControls() {
     connect(mlblDone, &ClickableLabel::clicked, this, &frmBLParties::mlblDone_Click);
     setDoneLabel(mlblDone);
     setAbandonLabel(mlblDelete);
+    setSaveLabel(mlblSave);
+    setTabChain({cmbName, txtAddress, txtCity, txtZip, chkShipper, chkConsignee, chkBillTo},
+                {mlblNew, mlblEdit, mlblSave, mlblDelete, mlblDone});
     connect(cmbName, &QComboBox::activated, this, &frmBLParties::cmbName_Click);
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_typedName = text; });
@@ -163,7 +164,8 @@ void frmBLParties::mlblSave_Click() {
                          fromQ(txtZip->text()),
                          boolShipper,
                          boolConsignee,
-                         boolBillTo};
+                         boolBillTo,
+                         boolAdding ? RecordKey(0) : m_shownKey};
         if (const auto refusal = ValidateParty(db(), entry)) {
             ShowRefusal(m_state, m_dialogs, this, *refusal);
             return;

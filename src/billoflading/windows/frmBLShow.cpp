@@ -54,6 +54,7 @@ void frmBL::ClearBLForm() {
     txtInstructions->clear();
     txtProNumber->clear();
     txtPONbr->clear();
+    m_weightDue = {};
     for (int i = 0; i < kBillLines; ++i) {
         cmbItem[i]->setCurrentIndex(0);
         txtQuantity[i]->clear();

@@ -55,6 +55,7 @@ void frmCommodities::buildControls() {
 
     PlaceHeading(this, "lblName", "Description", 190, 12);
     cmbName = PlaceCombo(this, "cmbName", 190, 30, 370, true);
+    KeepTypedText(cmbName);
     PlaceHeading(this, "lblCity", "Weight (each)", 190, 62);
     txtweight = PlaceTextBox(this, "txtweight", 190, 80, 100, kWeightDigits, true);
     PlaceHeading(this, "lblAddress", "NMFC Number", 310, 62);
@@ -75,6 +76,9 @@ void frmCommodities::buildControls() {
     connect(mlblDone, &ClickableLabel::clicked, this, &frmCommodities::mlblDone_Click);
     setDoneLabel(mlblDone);
     setAbandonLabel(mlblDelete);
+    setSaveLabel(mlblSave);
+    setTabChain({cmbName, txtweight, txtNMFC, cmbCommClass, chkHazMat},
+                {mlblNew, mlblEdit, mlblSave, mlblDelete, mlblDone});
     connect(cmbName, &QComboBox::activated, this, &frmCommodities::cmbName_Click);
     connect(cmbName->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_typedName = text; });
@@ -133,23 +137,23 @@ void frmCommodities::backToViewing() {
 
 void frmCommodities::mlblSave_Click() {
     guarded([this] {
-        const std::string description = fromQ(cmbName->currentText());
-        const std::string weight = fromQ(txtweight->text());
-        const std::string cls = fromQ(cmbCommClass->currentText());
-        if (const auto refusal = ValidateCommodity(description, weight, cls)) {
+        const bool editing = !boolAdding;
+        const CommodityEntry entry{fromQ(cmbName->currentText()), fromQ(txtweight->text()),
+                                   fromQ(txtNMFC->text()), fromQ(cmbCommClass->currentText()),
+                                   editing ? m_shownKey : 0};
+        if (const auto refusal = ValidateCommodity(db(), entry)) {
             ShowRefusal(m_state, m_dialogs, this, *refusal);
             return;
         }
-        const bool editing = !boolAdding;
         CommodityRecord c;
-        c.CommodityID = editing ? m_shownKey : 0;
-        c.Description = description;
-        c.Weight = RoundHalfEven(LeadingNumber(weight));
-        c.Nmfc = fromQ(txtNMFC->text());
-        c.Class = cls;
+        c.CommodityID = entry.key;
+        c.Description = entry.description;
+        c.Weight = RoundHalfEven(LeadingNumber(entry.weight));
+        c.Nmfc = entry.nmfc;
+        c.Class = entry.commodityClass;
         c.Hazmat = chkHazMat->isChecked() ? 1 : 0;
         SaveCommodity(db(), c, editing);
-        showSaved(description);
+        showSaved(c.Description);
     });
 }
 

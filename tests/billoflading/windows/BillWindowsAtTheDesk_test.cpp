@@ -2,8 +2,11 @@
 // used while a record is being added must look dimmed even after the pointer
 // has passed over the other commands (the hover colours every label); Esc
 // abandons a record being added, after the question, and does nothing while
-// viewing; Enter in the bill number box of a viewed bill is Done.
+// viewing; Enter in the bill number box of a viewed bill is Done, Enter in
+// a box of a record being added is Save; Tab reaches every command that can
+// be used.
 
+#include <QCheckBox>
 #include <QImage>
 #include <QTest>
 
@@ -73,6 +76,18 @@ void checkEscAbandons(const char* nameBox) {
     QCOMPARE(f.dialogs.unexpected, 0);
 }
 
+// The controls the focus visits, Tab by Tab, from the box given.
+QStringList tabStops(QWidget& w, const char* from, int tabs) {
+    Find<QWidget>(w, from)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QStringList visited;
+    for (int i = 0; i < tabs; ++i) {
+        Tab(w);
+        visited << Focused(w);
+    }
+    return visited;
+}
+
 }  // namespace
 
 class BillWindowsAtTheDeskTest : public QObject {
@@ -86,6 +101,86 @@ private slots:
     void escAbandonsTheNewRecord_bill() { checkEscAbandons<frmBL>("cmbBillNbr"); }
     void escAbandonsTheNewRecord_parties() { checkEscAbandons<frmBLParties>("cmbName"); }
     void escAbandonsTheNewRecord_commodities() { checkEscAbandons<frmCommodities>("cmbName"); }
+
+    void enterInABoxSavesTheNewRecord_bill() {
+        BillWindowFixture f;
+        auto w = f.open<frmBL>();
+        Click(*w, "mlblNew");
+        TypeInto(*w, "cmbBillNbr", "1001");
+        Pick(*w, "cmbShipper", "Acme Freight");
+        Pick(*w, "cmbConsignee", "Birch Lumber");
+        Pick(*w, "cmbItem_0", "Bolts");
+        TypeInto(*w, "txtQuantity_0", "3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+        QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(0));
+        const auto bill = LoadBill(f.db(), FindBLID(f.db(), "1001"));
+        QVERIFY(bill.has_value());
+        QCOMPARE(bill->Lines.at(0).Weight, std::string("75"));  // 3 x 25 lb, weighed by Save
+        QVERIFY(!f.state().billOfLading.Adding);
+        QVERIFY(w->isVisible());
+    }
+    void enterInABoxSavesTheNewRecord_parties() {
+        BillWindowFixture f;
+        auto w = f.open<frmBLParties>();
+        Click(*w, "mlblNew");
+        TypeInto(*w, "cmbName", "Dune Haulage");
+        TypeInto(*w, "txtAddress", "3 Sand Rd");
+        TypeInto(*w, "txtZip", "60601");
+        QTest::mouseClick(Find<QCheckBox>(*w, "chkShipper"), Qt::LeftButton);
+        TypeInto(*w, "txtCity", "CHICAGO");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+        QCOMPARE(FindPartyID(f.db(), "Dune Haulage"), RecordKey(4));
+        QVERIFY(!w->boolAdding);
+        QVERIFY(w->isVisible());
+    }
+    void enterInABoxSavesTheNewRecord_commodities() {
+        BillWindowFixture f;
+        auto w = f.open<frmCommodities>();
+        Click(*w, "mlblNew");
+        TypeInto(*w, "cmbName", "Nuts");
+        TypeInto(*w, "txtweight", "10");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+        QCOMPARE(FindCommodityID(f.db(), "Nuts"), RecordKey(3));
+        QVERIFY(!w->boolAdding);
+        QVERIFY(w->isVisible());
+    }
+
+    // After the boxes Tab reaches the commands that can be used, then comes
+    // round to the first box; Enter on a command runs that command.
+    void tabReachesTheCommands_bill() {
+        BillWindowFixture f;
+        f.storeBill("900");
+        auto w = f.open<frmBL>();
+        QCOMPARE(
+            tabStops(*w, "cmbBillNbr", 10),
+            QStringList({"mlblRate", "mlblPrint", "mlblNew", "mlblEdit", "mlblDelete", "mlblDone",
+                         "mlblBLParties", "mlblCommodities", "mlblConfig", "cmbBillNbr"}));
+        Click(*w, "mlblNew");
+        QCOMPARE(tabStops(*w, "txtweight_4", 3),
+                 QStringList({"mlblSave", "mlblDelete", "cmbBillNbr"}));
+        tabStops(*w, "txtweight_4", 2);
+        f.dialogs.expectKey('N');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.shown[0].title, QString("Confirm Abandon"));
+    }
+    void tabReachesTheCommands_parties() {
+        BillWindowFixture f;
+        auto w = f.open<frmBLParties>();
+        QCOMPARE(tabStops(*w, "cmbName", 6), QStringList({"mlblNew", "mlblEdit", "mlblDelete",
+                                                          "mlblDone", "cmbName", "mlblNew"}));
+        Click(*w, "mlblNew");
+        QCOMPARE(tabStops(*w, "chkBillTo", 3), QStringList({"mlblSave", "mlblDelete", "cmbName"}));
+    }
+    void tabReachesTheCommands_commodities() {
+        BillWindowFixture f;
+        auto w = f.open<frmCommodities>();
+        Click(*w, "mlblNew");
+        QCOMPARE(tabStops(*w, "chkHazMat", 3), QStringList({"mlblSave", "mlblDelete", "cmbName"}));
+    }
 
     // The number box holds the focus whenever a bill is shown: Enter there
     // leaves the window as Done does, with no refusal.

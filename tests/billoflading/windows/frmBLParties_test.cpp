@@ -47,6 +47,8 @@ private slots:
     void typingANameWhileViewingIsRefused();
     void partyOnStoredBillsIsNotDeleted();
     void doneRefreshesTheBillWindowsLists();
+    void nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused_data();
+    void nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused();
 };
 
 void frmBLPartiesTest::zipCheckOnLeavingTheBox_data() {
@@ -211,6 +213,75 @@ void frmBLPartiesTest::doneRefreshesTheBillWindowsLists() {
     QCOMPARE(Text(*bills, "cmbBillNbr"), QString("900"));
     QCOMPARE(Text(*bills, "cmbShipper"), QString("Acme Freight"));
     QCOMPARE(Text(*bills, "txtQuantity_0"), QString("3"));
+}
+
+void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused_data() {
+    QTest::addColumn<QString>("edited");  // the party edited; empty for a new one
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");  // empty when saved
+    QTest::newRow("new, the beginning of a stored name") << ""
+                                                         << "Acme"
+                                                         << "";
+    QTest::newRow("new, a stored name")
+        << ""
+        << "Acme Freight"
+        << "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
+           "or give this party another name.";
+    QTest::newRow("new, a letter the printed bill cannot show")
+        << "" << QString::fromUtf8("Łódź Cartage")
+        << QString::fromUtf8(
+               "The character \"Ł\" cannot be printed on a bill of lading.  "
+               "Please type another in its place.");
+    QTest::newRow("renamed to the beginning of a stored name") << "Cedar Billing"
+                                                               << "Acme"
+                                                               << "";
+    QTest::newRow("renamed to a stored name")
+        << "Cedar Billing"
+        << "Acme Freight"
+        << "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
+           "or give this party another name.";
+}
+
+// The name is typed, the box left with Tab, then Save: what was typed is
+// stored, or refused when another party has it; Acme Freight (party 1) stays
+// the only party of its name, so the bills naming it keep naming it.
+void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused() {
+    QFETCH(QString, edited);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    BillWindowFixture f;
+    auto w = f.open<frmBLParties>();
+    if (edited.isEmpty()) {
+        fillNewParty(*w, "", "60601");
+        Tab(*w);
+        QTest::mouseClick(Find<QCheckBox>(*w, "chkBillTo"), Qt::LeftButton);
+    } else {
+        Pick(*w, "cmbName", edited);
+        Click(*w, "mlblEdit");
+    }
+    Find<QComboBox>(*w, "cmbName")->lineEdit()->clear();
+    TypeInto(*w, "cmbName", typed);
+    Tab(*w);
+    QCOMPARE(Text(*w, "cmbName"), typed);
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(0));  // no "Please Save or Abandon"
+    if (!refusal.isEmpty()) f.dialogs.expectKey('\r');
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.unexpected, 0);
+    QStringList shown;
+    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
+    QCOMPARE(shown, refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+    const auto names = f.db().query("SELECT Name FROM \"BL parties\" ORDER BY \"Party ID\"");
+    QStringList stored;
+    for (const auto& row : names) stored << QString::fromStdString(valueText(row[0]));
+    QStringList expected = {"Acme Freight", "Birch Lumber", "Cedar Billing"};
+    if (refusal.isEmpty()) {
+        if (edited.isEmpty()) {
+            expected << typed;
+        } else {
+            expected[2] = typed;
+        }
+    }
+    QCOMPARE(stored, expected);
 }
 
 QTEST_MAIN(frmBLPartiesTest)

@@ -13,6 +13,7 @@
 #include "billoflading/windows/BillWindowLook.h"
 #include "billoflading/windows/frmBL.h"
 #include "support/windows/MainWindowFixture.h"
+#include "support/windows/TypeOver.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -44,11 +45,15 @@ private slots:
     void numberBoxesTakeDigitsAndBackspaceOnly();
     void numberOfAViewedBillCannotBeTyped();
     void pickingABillWhileAddingIsRefused();
+    void newNumberBeginningAStoredOneIsKept();
     void editThenAbandonNoKeepsTheChangesYesRestores();
     void abandonedNewBillShowsTheFirstBillAgain();
     void deleteAsksAndTheLastBillLeavesAnEmptyWindow();
     void editedBillKeepsExactlyItsFilledLines();
     void lineWeightPastTheLimitIsRefused();
+    void refusedLineWeightIsNeverStored_data();
+    void refusedLineWeightIsNeverStored();
+    void lineWithACommodityAndNoWeightIsRefused();
     void billWithAMissingPartyShowsItEmptyWithAnError();
     void mainWindowLabelOpensTheWindowAndDoneReturns();
 };
@@ -259,6 +264,22 @@ void frmBLTest::pickingABillWhileAddingIsRefused() {
     QVERIFY(!Enabled(*w, "mlblBLParties"));
 }
 
+// 900 is on file; 90 is typed, the other boxes filled (leaving the number
+// box) and Save clicked: 90 is stored with no message.
+void frmBLTest::newNumberBeginningAStoredOneIsKept() {
+    BillWindowFixture f;
+    f.storeBill("900");
+    auto w = f.open<frmBL>();
+    typeGoodBill(*w, "90");
+    QCOMPARE(Text(*w, "cmbBillNbr"), QString("90"));
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.unexpected, 0);
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+    QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(0));
+    QCOMPARE(FindBLID(f.db(), "90"), RecordKey(2));
+    QCOMPARE(Text(*w, "cmbBillNbr"), QString("90"));
+}
+
 void frmBLTest::editThenAbandonNoKeepsTheChangesYesRestores() {
     BillWindowFixture f;
     f.storeBill("900");
@@ -343,7 +364,11 @@ void frmBLTest::editedBillKeepsExactlyItsFilledLines() {
     QCOMPARE(Text(*w, "cmbBillTo"), QString("Cedar Billing"));
     QCOMPARE(Text(*w, "cmbItem_1"), QString("Anvils"));
     Click(*w, "mlblEdit");
-    Find<QComboBox>(*w, "cmbItem_1")->setCurrentIndex(0);  // the prompt: line not stored
+    // The prompt and empty boxes: the line is not stored (a weight left
+    // beside the prompt is refused).
+    Find<QComboBox>(*w, "cmbItem_1")->setCurrentIndex(0);
+    Find<QLineEdit>(*w, "txtQuantity_1")->clear();
+    Find<QLineEdit>(*w, "txtweight_1")->clear();
     Pick(*w, "cmbBillTo", "...choose a bill-to party");
     Find<QPlainTextEdit>(*w, "txtInstructions")->clear();
     Click(*w, "mlblSave");
@@ -372,6 +397,78 @@ void frmBLTest::lineWeightPastTheLimitIsRefused() {
     TypeInto(*w, "txtQuantity_1", "4");
     Tab(*w);
     QCOMPARE(Text(*w, "txtweight_1"), QString("12"));
+}
+
+void frmBLTest::refusedLineWeightIsNeverStored_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<bool>("leftByTab");  // else Save is clicked with the box still focused
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("storedQuantity");
+    QTest::addColumn<QString>("storedWeight");
+    const QString tooHeavy = "The weight of a B/L must be less than 100,000 lb.";
+    // Anvils weigh 150 lb: 700 x 150 = 105,000 lb, refused; 4 x 150 = 600.
+    QTest::newRow("refused, then Save")
+        << "700" << true << QStringList{tooHeavy, "Any commodity must a weight (number)."} << "3"
+        << "450";
+    QTest::newRow("refused by Save itself") << "700" << false << QStringList{tooHeavy} << "3"
+                                            << "450";
+    QTest::newRow("weighed by Save itself") << "4" << false << QStringList{} << "4"
+                                            << "600";
+}
+
+// A stored line of 3 Anvils (450 lb) edited to another quantity: the weight
+// stored is always the new quantity's, or nothing is stored.
+void frmBLTest::refusedLineWeightIsNeverStored() {
+    QFETCH(QString, quantity);
+    QFETCH(bool, leftByTab);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, storedQuantity);
+    QFETCH(QString, storedWeight);
+    BillWindowFixture f;
+    BillRecord bill;
+    bill.BLNumber = "900";
+    bill.Date = "1/15/2008";
+    bill.ShipperID = 1;
+    bill.ConsigneeID = 2;
+    bill.Lines = {{2, "3", "450"}};
+    SaveBill(f.db(), bill, false);
+    auto w = f.open<frmBL>();
+    Click(*w, "mlblEdit");
+    for (int i = 0; i < messages.size(); ++i) f.dialogs.expectKey('\r');
+    TypeOver(*w, "txtQuantity_0", quantity);
+    if (leftByTab) {
+        Tab(*w);
+        QCOMPARE(Text(*w, "txtweight_0"), QString(""));
+    }
+    Click(*w, "mlblSave");
+    QStringList shown;
+    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
+    QCOMPARE(shown, messages);
+    const auto stored = LoadBill(f.db(), 1);
+    QCOMPARE(QString::fromStdString(stored->Lines.at(0).Quantity), storedQuantity);
+    QCOMPARE(QString::fromStdString(stored->Lines.at(0).Weight), storedWeight);
+    QCOMPARE(f.state().billOfLading.Editing, !messages.isEmpty());
+}
+
+// 500 lb, a commodity with no weight, 600 lb: refused, naming line 2.
+void frmBLTest::lineWithACommodityAndNoWeightIsRefused() {
+    BillWindowFixture f;
+    auto w = f.open<frmBL>();
+    typeGoodBill(*w, "1001");
+    Pick(*w, "cmbItem_1", "Anvils");
+    Pick(*w, "cmbItem_2", "Bolts");
+    TypeInto(*w, "txtQuantity_2", "24");
+    Tab(*w);
+    QCOMPARE(Text(*w, "txtweight_2"), QString("600"));
+    f.dialogs.expectKey('\r');
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.shown[0].title, QString("Data entry error"));
+    QVERIFY2(f.dialogs.shown[0].text.startsWith("Line 2 has a commodity but no weight."),
+             qPrintable(f.dialogs.shown[0].text));
+    QCOMPARE(Focused(*w), QString("txtQuantity_1"));
+    QCOMPARE(FindBLID(f.db(), "1001"), RecordKey(0));
+    QVERIFY(f.state().billOfLading.Adding);
 }
 
 void frmBLTest::billWithAMissingPartyShowsItEmptyWithAnError() {

@@ -24,6 +24,7 @@ private slots:
     void commodityOnAStoredBillIsNotDeleted();
     void lastCommodityDeletedLeavesAnEmptyWindow();
     void doneRefreshesTheBillWindowsItems();
+    void descriptionBoxKeepsWhatIsTypedAndOneOnFileIsRefused();
 };
 
 void frmCommoditiesTest::newCommodityIsStoredAndTheFirstOneShown() {
@@ -236,6 +237,30 @@ void frmCommoditiesTest::doneRefreshesTheBillWindowsItems() {
     QCOMPARE(item->findText("Bolts"), -1);
     QCOMPARE(item->itemText(2), QString("Zinc bolts"));          // prompt, Anvils, Zinc bolts
     QCOMPARE(Text(*bills, "cmbItem_0"), QString("Zinc bolts"));  // the bill shown again
+}
+
+// "Bol" is typed where Bolts is stored, the box left with Tab: "Bol" is a
+// new commodity; then "Bolts" is refused as on file.
+void frmCommoditiesTest::descriptionBoxKeepsWhatIsTypedAndOneOnFileIsRefused() {
+    BillWindowFixture f;
+    auto w = f.open<frmCommodities>();
+    for (const QString& typed : {QString("Bol"), QString("Bolts")}) {
+        Click(*w, "mlblNew");
+        TypeInto(*w, "cmbName", typed);
+        Tab(*w);
+        QCOMPARE(Text(*w, "cmbName"), typed);
+        TypeInto(*w, "txtweight", "10");
+        if (typed == "Bolts") f.dialogs.expectKey('\r');
+        Click(*w, "mlblSave");
+    }
+    QCOMPARE(f.dialogs.unexpected, 0);
+    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.shown[0].text,
+             QString("A commodity described as Bolts is already on file.  Please choose it from "
+                     "the list, or give this commodity another description."));
+    QCOMPARE(FindCommodityID(f.db(), "Bol"), RecordKey(3));
+    QCOMPARE(f.db().query("SELECT count(*) FROM Commodity").front()[0], Value(std::int64_t(3)));
+    QVERIFY(w->boolAdding);
 }
 
 QTEST_MAIN(frmCommoditiesTest)
