@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "billoflading/windows/BillWindowLook.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace tw {
 

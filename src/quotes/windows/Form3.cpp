@@ -10,11 +10,11 @@
 #include "engine/Settings.h"
 #include "engine/Startup.h"
 #include "engine/StartupLists.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "platform/widgets/TypeToPick.h"
 #include "ui_Form3.h"
 

@@ -9,17 +9,17 @@
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
+#include "platform/widgets/LabelHover.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "quotes/windows/Form3.h"
+#include "ui_Form3.h"
 #include "utilities/windows/ReferenceWindows.h"
 #include "utilities/windows/frmPony.h"
 #include "utilities/windows/frmRateSheet.h"
 #include "utilities/windows/frmUpgrade.h"
-#include "ui_Form3.h"
 
 namespace tw {
 
