@@ -17,6 +17,7 @@
 #include "platform/widgets/LoneAltKey.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/RateChecks.h"
+#include "quotes/windows/SubsystemWindows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -39,7 +40,10 @@ class DialogSeam;
 class Form3 : public QWidget, public EntryView {
     Q_OBJECT
 public:
-    Form3(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
+    // windows: what the tool labels and the quote's Discounts command open;
+    // without them those commands open nothing.
+    Form3(AppState& state, DialogSeam& dialogs, SubsystemWindows windows = {},
+          QWidget* parent = nullptr);
     ~Form3() override;
 
     // Whether the start-up chain ran to its end; after a failure only Exit
@@ -167,6 +171,7 @@ private:
 
     AppState& m_state;
     DialogSeam& m_dialogs;
+    const SubsystemWindows m_windows;
     WindowPrompter m_prompter;
     OffshorePrompts m_questions;
     std::unique_ptr<Ui::Form3> m_ui;
