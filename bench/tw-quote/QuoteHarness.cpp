@@ -2,20 +2,16 @@
 
 #include "ThirdPartyRating.h"
 #include "engine/AppState.h"
-#include "engine/CitySearch.h"
-#include "engine/EntryView.h"
 #include "engine/OffshorePrompter.h"
-#include "engine/OffshoreSetup.h"
 #include "engine/Points.h"
-#include "engine/PostalCode.h"
 #include "engine/Prompter.h"
-#include "engine/ServiceAreas.h"
 #include "engine/Settings.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/CanadianFunds.h"
+#include "quotes/PointBoxes.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/QuoteSheet.h"
 #include "quotes/RateCommand.h"
@@ -27,28 +23,16 @@ namespace {
 
 constexpr std::uint8_t kOrigin = 0;
 constexpr std::uint8_t kDest = 1;
-const char* const kSpecialService =
-    "Please contact your Halvorn Service Center about this shipment";
 
 // Ends the request with the message the window would have shown.
 struct Refused {
     std::string text;
 };
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A city name: neither its first nor its second character is a digit, as
-// the point boxes decide.
-bool isCityName(const std::string& code) {
-    return !(isDigit(code[0]) || (code.size() > 1 && isDigit(code[1])));
-}
-
-// The main window as the engine sees it, and its questions, answered from
-// the request. Messages are kept in order; the first one that stops a step
-// is the request's error.
-class HarnessWindow : public EntryView,
+// The main window as the point boxes' steps see it, and its questions,
+// answered from the request. Messages are kept in order: a step that showed
+// one stops the request with the last one, as the window's last message.
+class HarnessWindow : public PointBoxesView,
                       public Prompter,
                       public OffshorePrompter,
                       public CodAmountSource {
@@ -67,6 +51,8 @@ public:
     std::array<std::string, 2> boxes, labels;
     std::vector<std::string> pickList;
     std::vector<std::string> messages;
+    // The entry the user clicks in the pick list.
+    std::string toPick;
 
     std::string pointBoxText(std::uint8_t flag) const override {
         return boxes[isDestination(flag)];
@@ -75,7 +61,7 @@ public:
         std::string& box = boxes[isDestination(flag)];
         if (box == text) return;
         box = text;
-        boxChanged(flag);
+        PointBoxChanged(m_state, flag);
     }
     void setCityStateLabel(std::uint8_t flag, const std::string& text) override {
         labels[isDestination(flag)] = text;
@@ -86,6 +72,21 @@ public:
     void focusPointBox(std::uint8_t) override {}
     void focusFirstWeight() override {}
     void setBusy(bool) override {}
+
+    void showLineEntry(bool) override {}
+    void showServiceCaption(const std::string&) override {}
+    void showOceanEntry() override {}
+    void showHawaiiOptions() override {}
+    void showOffshoreOnlyOption() override {}
+    void clearHawaiiOptions() override {}
+    std::optional<std::string> pickedCity() const override {
+        for (const std::string& entry : pickList) {
+            if (entry == toPick) return entry;
+        }
+        return std::nullopt;
+    }
+    void focusCityPickList() override {}
+    void hideCityPickList() override {}
 
     int ShowMessage(const std::string& text, int, const std::string&) override {
         messages.push_back(text);
@@ -103,24 +104,9 @@ public:
 
     float AskCodAmount() override { return static_cast<float>(LeadingNumber(m_request.codAmount)); }
 
-    // The box's change handling: the point is to be verified again.
-    void boxChanged(std::uint8_t flag) {
-        if (!isDestination(flag)) {
-            m_state.rating.Origin.Country = kCountryNotChosen;
-            return;
-        }
-        m_state.rating.Dest.Country = kCountryNotChosen;
-        m_state.rating.Offshore.MilitaryCheckEnabled = true;
-        m_state.rating.Offshore.AskPuertoRicoPort = true;
-    }
-
-    [[noreturn]] void refuse(const std::string& text) {
-        messages.push_back(text);
-        throw Refused{text};
-    }
     // The step stops when it showed a message.
-    void stopOnMessage(std::size_t before) {
-        if (messages.size() > before) throw Refused{messages[before]};
+    void stopOnMessage() const {
+        if (!messages.empty()) throw Refused{messages.back()};
     }
 
     // The class box's text: the request's, else the saved default the box
@@ -140,158 +126,24 @@ private:
     DefaultClasses& m_defaults;
 };
 
-// The pick list's entry the request names: a text with a comma is the entry
-// picked after the name before the comma was searched.
-std::string pickFromList(HarnessWindow& w, const std::string& typed, const char* point) {
-    for (const std::string& entry : w.pickList) {
-        if (entry == typed) return entry;
+// Types a point into its box and leaves it; a text with a comma is the
+// city typed, then the entry picked when the pick list offers it (for the
+// origin the city alone is typed, as a comma there means a city the list
+// already resolved).
+void typePoint(const PointBoxes& boxes, HarnessWindow& w, std::uint8_t point,
+               const std::string& typedText) {
+    const std::string typed = upperCase(trimBlanks(typedText));
+    const bool origin = !isDestination(point);
+    w.toPick = typed;
+    w.setPointBoxText(point, origin ? typedText.substr(0, typedText.find(',')) : typedText);
+    if (origin) {
+        CheckOriginBox(boxes);
+    } else {
+        CheckDestinationBox(boxes);
     }
-    w.refuse(std::string(point) + " was not verified.  Choose a city.  Please try again.");
+    if (boxes.state.mainWindow.LookupBusy) TakeCityPick(boxes, true);
+    w.stopOnMessage();
 }
-
-class PointEntry {
-public:
-    PointEntry(AppState& state, HarnessWindow& window, Prompter& prompter)
-        : m_s(state), m_w(window), m_prompter(prompter) {}
-
-    void origin(const std::string& typedText) {
-        ShipmentPoint& origin = m_s.rating.Origin;
-        m_w.setPointBoxText(kOrigin, typedText);
-        const std::string typed = upperCase(trimBlanks(typedText));
-        if (typed.empty()) return;
-        const std::string notVerified = "Origin was not verified.  Please try again.";
-        const bool withComma = typed.find(',') != std::string::npos;
-        const bool city = withComma || isCityName(typed);
-        const std::string code =
-            city ? typed.substr(0, typed.find(',')) : CanonicalPostalCode(typed);
-        origin.PostalCode = code;
-        m_w.setPointBoxText(kOrigin, code);
-        origin.Country = kCountryNotChosen;
-        if (city) {
-            if (!ListCityMatches(m_s, m_w, m_prompter, code, kOrigin)) m_w.refuse(notVerified);
-            if (m_s.mainWindow.LookupBusy) {
-                const std::string entry = pickFromList(m_w, typed, "Origin");
-                m_w.setPointBoxText(kOrigin, entry);
-                if (!LookupCityPoint(m_s, m_w, entry)) m_w.refuse(notVerified);
-                m_s.mainWindow.LookupBusy = false;
-            } else if (!LookupZip(m_s, m_w, origin.PostalCode, kOrigin)) {
-                return;
-            }
-        } else if (!LookupZip(m_s, m_w, code, kOrigin)) {
-            m_w.refuse(notVerified);
-        }
-        if (!IsOffshoreZip(m_s, origin.PostalCode)) return;
-        const std::string place = origin.State == "AK"   ? "Alaska"
-                                  : origin.State == "HI" ? "Hawaii"
-                                                         : "Puerto Rico";
-        m_w.refuse("Contact your HALVORN representative about outbound service from " + place +
-                   ".");
-    }
-
-    void dest(const std::string& typedText) {
-        ShipmentPoint& dest = m_s.rating.Dest;
-        OffshoreState& offshore = m_s.rating.Offshore;
-        m_w.setPointBoxText(kDest, typedText);
-        offshore.ToHawaii = offshore.ToAlaska = offshore.ToPuertoRico = false;
-        const std::string typed = upperCase(trimBlanks(typedText));
-        if (typed.empty()) return;
-        const std::string notVerified = "Destination was not verified.  Please try again.";
-        const bool withComma = typed.find(',') != std::string::npos;
-        const bool city = withComma || isCityName(typed);
-        const std::string shown = city ? typed : CanonicalPostalCode(typed);
-        dest.PostalCode = shown;
-        m_w.setPointBoxText(kDest, shown);
-        dest.Country = kCountryNotChosen;
-        if (city) {
-            if (withComma) dest.PostalCode = shown.substr(0, shown.find(','));
-            if (!ListCityMatches(m_s, m_w, m_prompter, dest.PostalCode, kDest))
-                m_w.refuse(notVerified);
-            if (m_s.mainWindow.LookupBusy) return pickedDest(typed);
-            if (!LookupZip(m_s, m_w, dest.PostalCode, kDest)) return;
-            if (!offshore.ToHawaii || withComma) m_w.labels[kDest] = dest.CityText;
-        } else {
-            const std::size_t before = m_w.messages.size();
-            if (!LookupZip(m_s, m_w, shown, kDest)) {
-                m_w.stopOnMessage(before);
-                m_w.refuse(notVerified);
-            }
-            m_w.labels[kDest] = dest.CityText;
-        }
-        if (!IsOffshoreZip(m_s, dest.PostalCode)) {
-            offshore.PlaceName.clear();
-            offshore.BeyondZip.clear();
-            offshore.StateCode.clear();
-            return;
-        }
-        offshoreDest(city, withComma);
-    }
-
-    // Going on to the weight boxes: each point's shipping-location check.
-    void weightsReached() {
-        ShipmentPoint& origin = m_s.rating.Origin;
-        ShipmentPoint& dest = m_s.rating.Dest;
-        if (origin.Country + dest.Country >= kCountryNotChosen) return;
-        origin.IsShipLoc = IsShipZip(m_s, origin.RatingCode, kOrigin);
-        dest.IsShipLoc = IsShipZip(m_s, dest.RatingCode, kDest);
-    }
-
-private:
-    bool setUp() {
-        OffshoreDialogs dialogs{m_w, m_prompter, m_w};
-        const std::size_t before = m_w.messages.size();
-        if (SetOffshoreDestination(m_s, dialogs, m_s.rating.Dest.State)) return true;
-        m_w.stopOnMessage(before);
-        m_w.refuse(kSpecialService);
-    }
-
-    bool specialService(const std::string& zip) {
-        return IsHawaiiSpecialServiceZip(zip) || IsAlaskaSpecialZone(m_s, zip);
-    }
-
-    void accept() { LookupZip(m_s, m_w, m_s.rating.Dest.PostalCode, kDest); }
-
-    void offshoreDest(bool typedAsCity, bool withComma) {
-        OffshoreState& offshore = m_s.rating.Offshore;
-        if (!typedAsCity) {
-            if (offshore.StateCode == "HI")
-                m_w.refuse("Hawaii can only be rated by city space island");
-            if (offshore.StateCode == "AK") {
-                if (IsAlaskaSpecialZone(m_s, m_s.rating.Dest.PostalCode))
-                    m_w.refuse(kSpecialService);
-                m_w.refuse("Alaska can only be rated by city");
-            }
-            setUp();
-            return accept();
-        }
-        setUp();
-        if (specialService(offshore.BeyondZip)) m_w.refuse(kSpecialService);
-        if (!withComma && offshore.StateCode == "AK" && !IsNumericCode(m_w.boxes[kDest]))
-            m_w.labels[kDest] = m_w.boxes[kDest];
-        accept();
-    }
-
-    void pickedDest(const std::string& typed) {
-        const std::string entry = pickFromList(m_w, typed, "Destination");
-        m_w.setPointBoxText(kDest, entry);
-        if (!LookupCityPoint(m_s, m_w, entry))
-            m_w.refuse("Destination was not verified.  Please try again.");
-        m_s.mainWindow.LookupBusy = false;
-        OffshoreState& offshore = m_s.rating.Offshore;
-        if (!IsOffshoreZip(m_s, m_s.rating.Dest.PostalCode)) {
-            offshore.PlaceName.clear();
-            offshore.BeyondZip.clear();
-            offshore.StateCode.clear();
-            return;
-        }
-        setUp();
-        if (specialService(offshore.BeyondZip)) m_w.refuse(kSpecialService);
-        accept();
-    }
-
-    AppState& m_s;
-    HarnessWindow& m_w;
-    Prompter& m_prompter;
-};
 
 // The main window's list as the request ticks it: every service unticked,
 // then each pick ticked in turn with the pick rules run, a refused pick left
@@ -428,14 +280,14 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
         {
             // The points, then the picks (read before they are written).
             ReadTransaction entryLock(*s.db().dbTariff);
-            PointEntry points(s, w, w);
-            points.origin(r.origin);
-            points.dest(r.dest);
-            points.weightsReached();
+            const PointBoxes boxes{s, w, w, w};
+            typePoint(boxes, w, kOrigin, r.origin);
+            typePoint(boxes, w, kDest, r.dest);
+            WeightBoxLaneStep(boxes);
             for (int i = 0; i < kEntryLines; ++i) {
                 const std::string& cls = w.classText(i);
                 if (!IsFreightClass(s.lists, cls))
-                    w.refuse("This is an illegal NMFC Class value.  Please correct");
+                    throw Refused{"This is an illegal NMFC Class value.  Please correct"};
             }
             if (!m_services) m_services = listedServices(s);
             tickPicks(s, w, *m_services, r.picks);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/SubsystemWindowTable.h"
 #include "engine/AppState.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/WebEngineSetup.h"
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
         tw::AppPaths{appDir.toStdString(), dataDir.toStdString(), outputDir.toStdString()});
     tw::DialogSeam dialogs;
     dialogs.setPrintFileFolder(outputDir);
-    tw::Form3 mainWindow(state, dialogs);
+    tw::Form3 mainWindow(state, dialogs, tw::SubsystemWindowTable());
     mainWindow.show();
     return app.exec();
 }

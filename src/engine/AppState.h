@@ -7,11 +7,11 @@
 
 #include "engine/AppPaths.h"
 #include "engine/FixedLists.h"
+#include "engine/ProfileEditContext.h"
 #include "engine/RatingContext.h"
 #include "engine/SessionState.h"
 #include "engine/SettingsCache.h"
 #include "engine/TariffDatabase.h"
-#include "pricing/ProfileEditContext.h"
 
 namespace tw {
 

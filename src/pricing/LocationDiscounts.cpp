@@ -6,10 +6,10 @@
 #include "engine/DiscountRow.h"
 #include "engine/Discounts.h"
 #include "engine/FakProfile.h"
+#include "engine/ProfileEditContext.h"
 #include "pricing/PercentText.h"
 #include "pricing/PricingChange.h"
 #include "pricing/PricingTables.h"
-#include "pricing/ProfileEditContext.h"
 
 namespace tw {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
+#include "engine/ProfileEditContext.h"
 #include "pricing/PricingTables.h"
-#include "pricing/ProfileEditContext.h"
 
 namespace tw {
 

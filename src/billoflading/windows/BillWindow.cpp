@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "billoflading/windows/BillWindowLook.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace tw {
 

@@ -16,6 +16,7 @@
 #include "billoflading/BillLists.h"
 #include "billoflading/BillRecords.h"
 #include "billoflading/windows/BillWindow.h"
+#include "quotes/windows/SubsystemWindows.h"
 
 class QComboBox;
 class QLineEdit;
@@ -50,6 +51,8 @@ public:
     // The print settings as the Print command or the settings window last
     // read or set them.
     BLPrintSwitches printSwitches;
+    // What the Discounts command of a bill's quote window opens.
+    SubsystemWindows::Opener openDiscountProfiles;
 
     // The commands, as the label clicks run them.
     void mlblNew_Click();

@@ -15,7 +15,7 @@
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/NumericMaskEdit.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 
 namespace tw {
 

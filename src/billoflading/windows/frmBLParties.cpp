@@ -18,9 +18,9 @@
 #include "engine/AppState.h"
 #include "engine/PostalCode.h"
 #include "engine/Prompter.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace tw {
 

@@ -59,6 +59,7 @@ void frmBL::mlblRate_Click() {
         ShipmentEntries entries;
         QuoteSheet unused;
         QuoteWindows windows(m_state, entries, prompter, m_dialogs, this);
+        windows.discountProfiles = openDiscountProfiles;
         BillRatingCall call{prompter, windows, entries, unused, printSwitches.boolSpecialDiscount};
         const bool rated =
             RateBL(m_state, kRateAndShow, cmbBillNbr->currentText().toStdString(), call);
@@ -74,6 +75,7 @@ void frmBL::mlblPrint_Click() {
         SeamDocumentOpener opener(m_dialogs);
         ShipmentEntries entries;
         QuoteWindows quoteHost(m_state, entries, prompter, m_dialogs, this);
+        quoteHost.discountProfiles = openDiscountProfiles;
         WindowQuotePrinter printer(m_dialogs, this);
         PrintBillCopies(m_state, cmbBillNbr->currentText().toStdString(), printSwitches,
                         BillPrintServices{prompter, opener, quoteHost, printer});

@@ -14,9 +14,9 @@
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/numtext/NumText.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace tw {
 

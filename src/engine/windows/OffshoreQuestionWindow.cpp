@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace tw {
 

@@ -9,10 +9,10 @@
 #include "engine/AppState.h"
 #include "engine/MessageLayout.h"
 #include "engine/Prompter.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace tw {
 

@@ -16,12 +16,12 @@
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/RegionMapWidget.h"
+#include "platform/widgets/WindowLook.h"
 #include "pricing/LocationDiscounts.h"
 #include "pricing/RegionColors.h"
 #include "pricing/ShippingLocations.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "pricing/windows/frmFAK.h"
-#include "quotes/windows/SmallDialogLook.h"
 
 namespace tw {
 

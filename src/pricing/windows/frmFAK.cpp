@@ -7,10 +7,10 @@
 #include "engine/AppState.h"
 #include "engine/FakProfile.h"
 #include "engine/Prompter.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "pricing/RegionColors.h"
 #include "pricing/windows/frmFAKSigns.h"
 

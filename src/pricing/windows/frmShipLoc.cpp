@@ -11,16 +11,16 @@
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/numtext/TextParts.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "platform/widgets/LocalPage.h"
+#include "platform/widgets/WindowLook.h"
 #include "pricing/ShippingLocations.h"
-#include "quotes/windows/SmallDialogLook.h"
 
 namespace tw {
 

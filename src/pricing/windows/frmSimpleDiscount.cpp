@@ -14,10 +14,10 @@
 #include "platform/numtext/TextParts.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/WindowLook.h"
 #include "pricing/PercentText.h"
 #include "pricing/windows/DiscountBoxKeys.h"
 #include "pricing/windows/ProfileWindows.h"
-#include "quotes/windows/SmallDialogLook.h"
 
 namespace tw {
 

@@ -8,10 +8,10 @@
 #include "engine/AppState.h"
 #include "engine/FakProfile.h"
 #include "engine/Prompter.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "pricing/windows/frmFAKSigns.h"
 
 namespace tw {

@@ -10,11 +10,11 @@
 #include "engine/Settings.h"
 #include "engine/Startup.h"
 #include "engine/StartupLists.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "platform/widgets/TypeToPick.h"
 #include "ui_Form3.h"
 
@@ -33,10 +33,11 @@ void setBackground(QWidget& widget, const QColor& colour) {
 
 }  // namespace
 
-Form3::Form3(AppState& state, DialogSeam& dialogs, QWidget* parent)
+Form3::Form3(AppState& state, DialogSeam& dialogs, SubsystemWindows windows, QWidget* parent)
     : QWidget(parent),
       m_state(state),
       m_dialogs(dialogs),
+      m_windows(std::move(windows)),
       m_prompter(state, dialogs, this),
       m_questions(state.paths.appDir, dialogs, this),
       m_ui(std::make_unique<Ui::Form3>()) {

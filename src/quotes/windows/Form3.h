@@ -9,14 +9,16 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/EntryView.h"
 #include "engine/windows/OffshorePrompts.h"
 #include "engine/windows/WindowPrompter.h"
 #include "platform/widgets/LoneAltKey.h"
+#include "quotes/PointBoxes.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/RateChecks.h"
+#include "quotes/windows/SubsystemWindows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,10 +38,13 @@ struct AppState;
 class ClickableLabel;
 class DialogSeam;
 
-class Form3 : public QWidget, public EntryView {
+class Form3 : public QWidget, public PointBoxesView {
     Q_OBJECT
 public:
-    Form3(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
+    // windows: what the tool labels and the quote's Discounts command open;
+    // without them those commands open nothing.
+    Form3(AppState& state, DialogSeam& dialogs, SubsystemWindows windows = {},
+          QWidget* parent = nullptr);
     ~Form3() override;
 
     // Whether the start-up chain ran to its end; after a failure only Exit
@@ -72,6 +77,17 @@ public:
     void focusPointBox(std::uint8_t pointFlag) override;
     void focusFirstWeight() override;
     void setBusy(bool busy) override;
+
+    // What the point boxes' steps show.
+    void showLineEntry(bool density) override;
+    void showServiceCaption(const std::string& text) override;
+    void showOceanEntry() override;
+    void showHawaiiOptions() override;
+    void showOffshoreOnlyOption() override;
+    void clearHawaiiOptions() override;
+    std::optional<std::string> pickedCity() const override;
+    void focusCityPickList() override;
+    void hideCityPickList() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,10 +134,8 @@ private:
     void txtdzip_LostFocus();
     void cmbclass_LostFocus(int line);
     void txtweight_GotFocus(int line);
-    void originLaneStep();
-    void destLaneStep();
-    void serviceStandardStep();
-    void showLineEntry(bool density);
+    // The point boxes' steps on this window.
+    PointBoxes pointBoxes();
     void selectBoxText(QLineEdit* box);
     void hideOffshoreEntry();
     int lineOf(QObject* watched, const std::array<QWidget*, kEntryLines>& boxes) const;
@@ -146,19 +160,6 @@ private:
     bool cityListKeyPress(QKeyEvent* event);
     void txtozip_Click();
     void takeCityPick(bool byClick);
-    void hideCityPickList();
-    bool pickedOriginServed();
-    // Alaska, Hawaii and Puerto Rico destinations: the offshore set-up and
-    // the entry controls it calls for. False when the destination is
-    // refused (the check or pick ends there).
-    bool setUpOffshoreDestination(bool typedAsCity, bool withComma);
-    bool pickOffshoreDestination(bool byClick);
-    void showOceanEntry();
-    void showHawaiiOptions();
-    bool offshoreSetUp();
-    void acceptOffshoreDestination();
-    void refuseSpecialService(bool emptyBox);
-    bool isSpecialServiceZip(const std::string& zip);
 
     int message(const std::string& text, int style, const std::string& title);
     // Runs a handler; broken tariff data it meets is shown as an error and
@@ -167,6 +168,7 @@ private:
 
     AppState& m_state;
     DialogSeam& m_dialogs;
+    const SubsystemWindows m_windows;
     WindowPrompter m_prompter;
     OffshorePrompts m_questions;
     std::unique_ptr<Ui::Form3> m_ui;

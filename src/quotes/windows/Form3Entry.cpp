@@ -9,14 +9,8 @@
 #include <QTimer>
 
 #include "engine/AppState.h"
-#include "engine/CitySearch.h"
-#include "engine/Lanes.h"
 #include "engine/Points.h"
-#include "engine/PostalCode.h"
-#include "engine/ServiceAreas.h"
-#include "engine/Settings.h"
 #include "platform/widgets/ClickableLabel.h"
-#include "quotes/ServiceStandard.h"
 #include "quotes/windows/Form3.h"
 #include "ui_Form3.h"
 
@@ -24,45 +18,8 @@ namespace tw {
 
 namespace {
 
-constexpr std::uint8_t kOrigin = 0;
-constexpr std::uint8_t kDest = 1;
-
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A city name: neither its first nor its second character is a digit.
-bool isCityName(const std::string& code) {
-    return !(isDigit(code[0]) || (code.size() > 1 && isDigit(code[1])));
-}
-
-// The area an offshore origin lies in, by its state.
-std::string placeName(const std::string& state) {
-    if (state == "AK") return "Alaska";
-    if (state == "HI") return "Hawaii";
-    if (state == "PR") return "Puerto Rico";
-    return "";
-}
-
-bool bothVerified(const AppState& state) {
-    return state.rating.Origin.Country + state.rating.Dest.Country < kCountryNotChosen;
-}
-
-// The line entry always matches the lane on screen: densities within
-// Canada, classes as soon as either verified point is in the United States
-// (a lane that is not within Canada is rated by class, whatever the other
-// point turns out to be).
-void showEntryForLane(Form3& window, const AppState& state) {
-    if (IsCanadaDomestic(state)) {
-        window.ShowDensityEntry();
-    } else if (state.rating.Origin.Country == kCountryUS ||
-               state.rating.Dest.Country == kCountryUS) {
-        window.ShowClassEntry();
-    }
 }
 
 }  // namespace
@@ -129,13 +86,8 @@ void Form3::connectEntryArea() {
     // The window's filter on the application sees the boxes' focus and key
     // events (key preview); the check boxes only need the pointer's moves.
     for (QCheckBox* option : m_hawaiiOptions) option->setMouseTracking(true);
-    connect(m_ui->txtozip, &QLineEdit::textChanged, this,
-            [this] { m_state.rating.Origin.Country = kCountryNotChosen; });
-    connect(m_ui->txtdzip, &QLineEdit::textChanged, this, [this] {
-        m_state.rating.Dest.Country = kCountryNotChosen;
-        m_state.rating.Offshore.MilitaryCheckEnabled = true;
-        m_state.rating.Offshore.AskPuertoRicoPort = true;
-    });
+    connect(m_ui->txtozip, &QLineEdit::textChanged, this, [this] { PointBoxChanged(m_state, 0); });
+    connect(m_ui->txtdzip, &QLineEdit::textChanged, this, [this] { PointBoxChanged(m_state, 1); });
     connect(m_ui->lstCities, &QListWidget::itemClicked, this, [this] { lstCities_Click(); });
     connect(m_ui->lstAccessorials, &QListWidget::itemChanged, this,
             [this] { lstAccessorials_Click(); });
@@ -266,146 +218,51 @@ void Form3::focusOut(QObject* watched) {
     });
 }
 
-// --- the origin ----------------------------------------------------------
+// --- the point boxes ------------------------------------------------------
+
+PointBoxes Form3::pointBoxes() {
+    return PointBoxes{m_state, *this, m_prompter, m_questions};
+}
 
 void Form3::txtozip_LostFocus() {
-    AppState& s = m_state;
-    ShipmentPoint& origin = s.rating.Origin;
-    OffshoreState& offshore = s.rating.Offshore;
-    if (s.mainWindow.ChildWindowOpen) return;
-    m_ui->lblOrigCityState->clear();
-    const std::string typed = trimBlanks(m_ui->txtozip->text().toStdString());
-    if (typed.empty()) return originLaneStep();
-    if (typed.find(',') != std::string::npos) {
-        m_ui->lblOrigCityState->setText(qs(origin.CityText));
-        return originLaneStep();
-    }
-    const bool city = isCityName(typed);
-    const std::string code = city ? upperCase(typed) : CanonicalPostalCode(typed);
-    origin.PostalCode = code;
-    m_ui->txtozip->setText(qs(code));
-    origin.Country = kCountryNotChosen;
-    auto notVerified = [&] {
-        if (s.message.Showing) return;
-        message("Origin was not verified.  Please try again.", kStyleOk, "Data Entry Error");
-        m_ui->txtozip->setFocus(Qt::OtherFocusReason);
-    };
-    if (city) {
-        if (!ListCityMatches(s, *this, m_prompter, code, kOrigin)) return notVerified();
-        if (!LookupZip(s, *this, origin.PostalCode, kOrigin) ||
-            !IsOffshoreZip(s, origin.PostalCode)) {
-            return originLaneStep();
-        }
-    } else {
-        if (!LookupZip(s, *this, code, kOrigin)) return notVerified();
-        m_ui->lblOrigCityState->setText(qs(origin.CityText));
-        if (!IsOffshoreZip(s, code)) return originLaneStep();
-    }
-    offshore.PlaceName = placeName(origin.State);
-    if (s.message.Showing) return;
-    // Outbound service from Alaska, Hawaii and Puerto Rico is arranged by
-    // people, not rated here.
-    const std::string text =
-        city ? "Please contact our Offshore Help Desk at " +
-                   GetConfigValue(s, "HELP_OffshorePhone", "") +
-                   " regarding outbound service from " + offshore.PlaceName + "."
-             : "Contact your HALVORN representative about outbound service from " +
-                   offshore.PlaceName + ".";
-    message(text, kStyleOk, "HALVORN Service");
-    offshore.PlaceName.clear();
-    offshore.StateCode.clear();
-    m_ui->txtozip->clear();
-    m_ui->lblOrigCityState->clear();
-    m_ui->txtozip->setFocus(Qt::OtherFocusReason);
+    CheckOriginBox(pointBoxes());
 }
-
-void Form3::originLaneStep() {
-    ShipmentPoint& origin = m_state.rating.Origin;
-    origin.IsShipLoc = IsShipZip(m_state, origin.RatingCode, kOrigin);
-    showEntryForLane(*this, m_state);
-    if (!m_state.rating.Offshore.ToPuertoRico && bothVerified(m_state)) serviceStandardStep();
-}
-
-// --- the destination -----------------------------------------------------
 
 void Form3::txtdzip_LostFocus() {
-    AppState& s = m_state;
-    ShipmentPoint& dest = s.rating.Dest;
-    OffshoreState& offshore = s.rating.Offshore;
-    offshore.ToHawaii = offshore.ToAlaska = offshore.ToPuertoRico = false;
+    CheckDestinationBox(pointBoxes());
+}
+
+void Form3::showServiceCaption(const std::string& text) {
+    m_ui->lblService->setText(qs(text));
+}
+
+void Form3::showOceanEntry() {
+    m_ui->lblDensity->show();
+    m_ui->lblClickHere->show();
+    m_ui->txtOceanDensity->show();
+}
+
+void Form3::showHawaiiOptions() {
+    for (QCheckBox* option : m_hawaiiOptions) option->show();
+    m_ui->Picture2->hide();
+}
+
+void Form3::showOffshoreOnlyOption() {
+    m_ui->chkHIOffshoreOnly->show();
+}
+
+void Form3::clearHawaiiOptions() {
     for (QCheckBox* option : m_hawaiiOptions) {
         option->setChecked(false);
         option->hide();
     }
-    if (s.mainWindow.ChildWindowOpen) return;
-    m_ui->lblDestCityState->clear();
-    const std::string typed = trimBlanks(m_ui->txtdzip->text().toStdString());
-    if (typed.empty()) return destLaneStep();
-    const bool withComma = typed.find(',') != std::string::npos;
-    const bool city = withComma || isCityName(typed);
-    const std::string shown = city ? upperCase(typed) : CanonicalPostalCode(typed);
-    dest.PostalCode = shown;
-    m_ui->txtdzip->setText(qs(shown));
-    dest.Country = kCountryNotChosen;
-    auto notVerified = [&] {
-        message("Destination was not verified.  Please try again.", kStyleOk, "Data Entry Error");
-        m_ui->txtdzip->setFocus(Qt::OtherFocusReason);
-    };
-    if (city) {
-        // City, comma and state: the state after the comma is not used.
-        if (withComma) dest.PostalCode = shown.substr(0, shown.find(','));
-        if (!ListCityMatches(s, *this, m_prompter, dest.PostalCode, kDest)) return notVerified();
-        if (!LookupZip(s, *this, dest.PostalCode, kDest)) return destLaneStep();
-        if (!offshore.ToHawaii || withComma) m_ui->lblDestCityState->setText(qs(dest.CityText));
-    } else {
-        if (!LookupZip(s, *this, shown, kDest)) {
-            if (!s.message.Showing) notVerified();
-            return;
-        }
-        m_ui->lblDestCityState->setText(qs(dest.CityText));
-    }
-    if (!IsOffshoreZip(s, dest.PostalCode)) {
-        offshore.PlaceName.clear();
-        offshore.BeyondZip.clear();
-        offshore.StateCode.clear();
-        return destLaneStep();
-    }
-    if (!setUpOffshoreDestination(city, withComma)) return;
-    destLaneStep();
-}
-
-void Form3::destLaneStep() {
-    AppState& s = m_state;
-    if (bothVerified(s)) s.rating.Dest.IsShipLoc = IsShipZip(s, s.rating.Dest.RatingCode, kDest);
-    showEntryForLane(*this, s);
-    if (s.rating.Offshore.ToPuertoRico) return;
-    if (bothVerified(s)) serviceStandardStep();
 }
 
 // --- lines ---------------------------------------------------------------
 
 void Form3::txtweight_GotFocus(int line) {
-    AppState& s = m_state;
-    if (bothVerified(s)) {
-        s.rating.Origin.IsShipLoc = IsShipZip(s, s.rating.Origin.RatingCode, kOrigin);
-        s.rating.Dest.IsShipLoc = IsShipZip(s, s.rating.Dest.RatingCode, kDest);
-        if (IsCanadaDomestic(s)) {
-            ShowDensityEntry();
-        } else {
-            ShowClassEntry();
-        }
-        serviceStandardStep();
-    }
+    WeightBoxLaneStep(pointBoxes());
     selectBoxText(m_weight[static_cast<std::size_t>(line)]);
-}
-
-void Form3::serviceStandardStep() {
-    AppState& s = m_state;
-    const OffshoreState& offshore = s.rating.Offshore;
-    const std::string dest =
-        IsOffshoreZip(s, offshore.BeyondZip) ? offshore.BeyondZip : s.rating.Dest.PostalCode;
-    s.rating.Lane.ServiceDays = GetServiceDays(s, s.rating.Origin.PostalCode, dest);
-    m_ui->lblService->setText(qs(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
 }
 
 void Form3::cmbclass_LostFocus(int line) {

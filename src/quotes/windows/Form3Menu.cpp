@@ -5,21 +5,15 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include "billoflading/windows/frmBL.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
-#include "pricing/windows/ProfileWindows.h"
+#include "platform/widgets/LabelHover.h"
 #include "quotes/windows/Form3.h"
 #include "ui_Form3.h"
-#include "utilities/windows/ReferenceWindows.h"
-#include "utilities/windows/frmPony.h"
-#include "utilities/windows/frmRateSheet.h"
-#include "utilities/windows/frmUpgrade.h"
 
 namespace tw {
 
@@ -27,13 +21,6 @@ namespace {
 
 constexpr int kNoGroup = -1;
 constexpr int kTwipsPerPixel = 15;
-
-// A window of another subsystem that needs nothing but to be shown.
-template <typename Window>
-void openModal(AppState& state, DialogSeam& dialogs, QWidget* parent) {
-    Window window(state, dialogs, parent);
-    dialogs.exec(window);
-}
 
 // The height, at least the one asked, at which the list shows whole rows
 // and no row cut off at its foot.
@@ -172,7 +159,8 @@ void Form3::connectMenuLabels() {
     connect(m_ui->lblUpgrader, &ClickableLabel::clicked, this, [this] {
         if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
         bool done = false;
-        runGuarded([&] { done = OpenUpgrader(m_state, m_dialogs, this); });
+        runGuarded(
+            [&] { done = m_windows.upgrader && m_windows.upgrader(m_state, m_dialogs, this); });
         if (!done) return Form_Activate();
         m_state.mainWindow.ChildWindowOpen = true;
         close();
@@ -182,22 +170,24 @@ void Form3::connectMenuLabels() {
     // active again when it closes.
     const struct {
         ClickableLabel* label;
-        void (*open)(AppState&, DialogSeam&, QWidget*);
+        const SubsystemWindows::Opener& open;
     } windows[] = {
-        {m_ui->lblShipLoc, &OpenShipLocations},
-        {m_ui->lblDiscounts, &OpenDiscountProfiles},
-        {m_ui->lblBOL, &openModal<frmBL>},
-        {m_ui->lblRateSheets, &openModal<frmRateSheet>},
-        {m_ui->lblQuickRef, &OpenQuickReference},
-        {m_ui->lblDetail, &OpenTariffDetail},
-        {m_ui->lblFindSC, &OpenServiceCentreFinder},
-        {m_ui->lblUseHelp, &OpenHelpTopics},
-        {m_ui->lblAbout, &OpenAbout},
+        {m_ui->lblShipLoc, m_windows.shipLocations},
+        {m_ui->lblDiscounts, m_windows.discountProfiles},
+        {m_ui->lblBOL, m_windows.billsOfLading},
+        {m_ui->lblRateSheets, m_windows.rateSheets},
+        {m_ui->lblQuickRef, m_windows.quickReference},
+        {m_ui->lblDetail, m_windows.tariffDetail},
+        {m_ui->lblFindSC, m_windows.serviceCentreFinder},
+        {m_ui->lblUseHelp, m_windows.helpTopics},
+        {m_ui->lblAbout, m_windows.about},
     };
     for (const auto& r : windows) {
-        connect(r.label, &ClickableLabel::clicked, this, [this, open = r.open] {
+        connect(r.label, &ClickableLabel::clicked, this, [this, &open = r.open] {
             if (!m_startedUp || m_state.mainWindow.LookupBusy) return;
-            runGuarded([this, open] { open(m_state, m_dialogs, this); });
+            runGuarded([this, &open] {
+                if (open) open(m_state, m_dialogs, this);
+            });
             Form_Activate();
         });
     }
@@ -241,8 +231,7 @@ void Form3::lblPony_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modi
     // Opens whatever a city search waits for; the window clears the flag
     // however it closes or hides.
     m_state.mainWindow.ChildWindowOpen = true;
-    frmPony window(m_state, m_dialogs, this);
-    m_dialogs.exec(window);
+    if (m_windows.batchTest) m_windows.batchTest(m_state, m_dialogs, this);
     m_state.mainWindow.ChildWindowOpen = false;
     Form_Activate();
 }

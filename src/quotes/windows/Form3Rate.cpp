@@ -177,6 +177,7 @@ void Form3::lblRate_Click() {
             QString::fromStdString(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
         const ShipmentEntries entries = shipmentEntries();
         QuoteWindows windows(s, entries, m_prompter, m_dialogs, this);
+        windows.discountProfiles = m_windows.discountProfiles;
         RateShipment(s, entries, m_prompter, windows);
         m_ui->txtozip->setFocus(Qt::OtherFocusReason);
         // The quote window closed: the main window is active again, after

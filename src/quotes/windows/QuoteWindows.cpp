@@ -3,7 +3,6 @@
 #include "engine/AppPaths.h"
 #include "engine/Linehaul.h"
 #include "platform/widgets/DialogSeam.h"
-#include "pricing/windows/ProfileWindows.h"
 #include "quotes/QuoteBuilder.h"
 #include "quotes/windows/QuoteToolCommands.h"
 #include "quotes/windows/frmCOD.h"
@@ -31,11 +30,7 @@ float QuoteWindows::AskCodAmount() {
 }
 
 void QuoteWindows::ShowDiscountProfiles() {
-    if (onDiscountProfiles) {
-        onDiscountProfiles();
-    } else {
-        OpenDiscountProfiles(m_state, m_dialogs, m_owner);
-    }
+    if (discountProfiles) discountProfiles(m_state, m_dialogs, m_owner);
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "quotes/RateShipment.h"
+#include "quotes/windows/SubsystemWindows.h"
 
 class QWidget;
 
@@ -33,8 +34,9 @@ public:
     // Called with each quote window before it is shown, so that commands
     // built elsewhere can be connected to it.
     std::function<void(frmQPO&)> onQuoteWindow;
-    // Opens the customer's discount profiles after the quote closed for them.
-    std::function<void()> onDiscountProfiles;
+    // Opens the customer's discount profiles after the quote closed for
+    // them; without it the Discounts command only closes the quote.
+    SubsystemWindows::Opener discountProfiles;
 
 private:
     AppState& m_state;

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 
 #include <QPixmap>
-#include "engine/windows/LabelHover.h"
 #include "platform/numtext/NumText.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "platform/widgets/NumericMaskEdit.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include "engine/AppState.h"
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/NumericMaskEdit.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 
 namespace tw {
 

@@ -7,10 +7,10 @@
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/NumericMaskEdit.h"
+#include "platform/widgets/WindowLook.h"
 #include "quotes/BrowserPages.h"
 #include "quotes/SettingNumbers.h"
 #include "quotes/windows/SettingNumberBox.h"
-#include "quotes/windows/SmallDialogLook.h"
 #include "quotes/windows/frmBrowser.h"
 
 namespace tw {

@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "engine/AppState.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "quotes/OceanVolume.h"
 
 namespace tw {

@@ -14,10 +14,10 @@
 
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/CanadianFunds.h"
 #include "ui_frmQPO.h"

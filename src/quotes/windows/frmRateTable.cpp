@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "engine/AppState.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/LabelHover.h"
+#include "platform/widgets/WindowLook.h"
 
 namespace tw {
 

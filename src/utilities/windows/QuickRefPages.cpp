@@ -9,10 +9,10 @@
 
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/LabelHover.h"
+#include "platform/widgets/WindowLook.h"
 #include "utilities/windows/ReferenceLook.h"
 #include "utilities/windows/ReferenceWindows.h"
 

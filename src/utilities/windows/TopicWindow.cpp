@@ -8,11 +8,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 #include "platform/widgets/LocalPage.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "platform/widgets/FingerCursor.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 #include "utilities/AboutNotice.h"
 #include "utilities/windows/ReferenceLook.h"
 

@@ -9,7 +9,7 @@
 #include "engine/Prompter.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/FingerCursor.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 #include "utilities/ServiceCenterFinder.h"
 #include "utilities/windows/ReferenceLook.h"
 

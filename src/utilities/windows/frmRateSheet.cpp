@@ -16,7 +16,7 @@
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/NumericMaskEdit.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 #include "utilities/RateSheet.h"
 #include "utilities/RateSheetLayout.h"
 #include "utilities/windows/BusyPointer.h"

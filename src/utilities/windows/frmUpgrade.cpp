@@ -14,7 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/widgets/DialogSeam.h"
 #include "platform/widgets/FingerCursor.h"
-#include "quotes/windows/SmallDialogLook.h"
+#include "platform/widgets/WindowLook.h"
 #include "utilities/Upgrader.h"
 
 namespace tw {

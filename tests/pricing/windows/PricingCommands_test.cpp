@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/SubsystemWindowTable.h"
 #include "engine/AppState.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "quotes/windows/Form3.h"
@@ -49,7 +50,7 @@ private slots:
     void aLocationAddedFromTheMenuPricesTheNextQuote() {
         tw::AppState state{tw::AppPaths{tw::test::SampleAppDir() + "/", m_user.path().string()}};
         tw::test::ScriptedDialogs dialogs;
-        tw::Form3 main{state, dialogs};
+        tw::Form3 main{state, dialogs, tw::SubsystemWindowTable()};
         main.show();
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main) && main.startedUp());

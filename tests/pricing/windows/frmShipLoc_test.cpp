@@ -12,8 +12,8 @@
 
 #include "ScratchWindowTest.h"
 #include "engine/AppState.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 #include "pricing/ShippingLocations.h"
 #include "pricing/windows/ProfileWindows.h"
 #include "pricing/windows/frmShipLoc.h"

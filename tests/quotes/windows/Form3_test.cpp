@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 #include "support/windows/MainWindowFixture.h"
 
 using tw::test::MainWindowFixture;

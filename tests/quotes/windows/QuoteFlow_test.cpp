@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/SubsystemWindowTable.h"
 #include "engine/AppState.h"
 #include "platform/db/TableCursor.h"
 #include "platform/widgets/ClickableLabel.h"
@@ -111,7 +112,7 @@ struct SampleMainWindow {
     tw::test::TempDir user;
     tw::AppState state{tw::AppPaths{tw::test::SampleAppDir() + "/", user.path().string()}};
     tw::test::ScriptedDialogs dialogs;
-    tw::Form3 main{state, dialogs};
+    tw::Form3 main{state, dialogs, tw::SubsystemWindowTable()};
 
     bool start() {
         main.show();

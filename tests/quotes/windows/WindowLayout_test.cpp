@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "engine/AppState.h"
-#include "engine/windows/LabelHover.h"
 #include "engine/windows/frmMssgBox.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 #include "quotes/QuoteBuilder.h"
 #include "quotes/windows/frmChgDisc.h"
 #include "quotes/windows/frmOceanDims.h"

@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include "app/SubsystemWindowTable.h"
 #include "engine/AppPaths.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "support/SampleTariff.h"
@@ -71,7 +72,7 @@ MainWindowFixture::MainWindowFixture(OnSample) {
 
 void MainWindowFixture::start(const std::string& appDir) {
     m_state = std::make_unique<AppState>(AppPaths{appDir, m_userDir.path().string()});
-    m_window = std::make_unique<Form3>(*m_state, dialogs);
+    m_window = std::make_unique<Form3>(*m_state, dialogs, SubsystemWindowTable());
     m_window->show();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get())) qWarning("main window not active");

@@ -15,8 +15,8 @@
 
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 #include "platform/widgets/LocalPage.h"
 #include "support/windows/FindControl.h"
 #include "support/windows/MainWindowFixture.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The look shared by the quote tools' small dialogs: white, Verdana bold
-// captions, label buttons that light up blue under the pointer.
+// The look the small windows of every subsystem share: white, Verdana bold
+// captions, pictures of the application folder, label buttons that light up
+// blue under the pointer.
 
 #include <QDialog>
 #include <QFont>
@@ -9,8 +10,8 @@
 #include <QString>
 #include <string>
 
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace tw {
 

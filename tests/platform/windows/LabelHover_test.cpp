@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "engine/windows/LabelHover.h"
 #include "platform/widgets/FingerCursor.h"
+#include "platform/widgets/LabelHover.h"
 
 namespace {
 

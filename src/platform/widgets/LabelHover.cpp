@@ -1,4 +1,4 @@
-#include "engine/windows/LabelHover.h"
+#include "platform/widgets/LabelHover.h"
 
 #include <QLabel>
 #include <QPointer>
