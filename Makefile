@@ -22,7 +22,8 @@ clean:
 
 # Builds the fuzz targets with clang (address and undefined-behaviour
 # sanitizers) in their own folder and runs each for FUZZ_SECONDS. New inputs
-# collect under $(FUZZ_BUILD)/corpus; an input that finds a fault is written
+# collect under $(FUZZ_BUILD)/corpus (a target without reproducers starts from
+# its seeds alone); an input that finds a fault is written
 # to $(FUZZ_BUILD)/artifacts and the run stops there.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 180
@@ -37,5 +38,6 @@ fuzz:
 	  TOLLWISE_APP_DIR=$(CURDIR)/$(FUZZ_BUILD)/app $(FUZZ_BUILD)/fuzz/$${t}_fuzz \
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ \
-	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t fuzz/reproducers/$$t || exit 1; \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
+	    $$([ -d fuzz/reproducers/$$t ] && echo fuzz/reproducers/$$t) || exit 1; \
 	done

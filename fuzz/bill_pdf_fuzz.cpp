@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (found == back.fields.end()) tw::fuzz::Finding("the field " + name + " is gone");
         if (!(found->second.flags & kReadOnly)) tw::fuzz::Finding(name + " is not read-only");
         if (isUtf8(text) && found->second.value != text)
-            tw::fuzz::Finding(name + " reads back '" + found->second.value + "' for '" + text + "'");
+            tw::fuzz::Finding(name + " reads back '" + found->second.value + "' for '" + text +
+                              "'");
     }
     return 0;
 }

@@ -58,7 +58,7 @@ void checkFields(std::string_view line) {
     const struct {
         const std::string& field;
         std::size_t column, width;
-    } fields[] = {{c.weight, 44, 7},       {c.origin, 187, 6},       {c.dest, 193, 6},
+    } fields[] = {{c.weight, 44, 7},        {c.origin, 187, 6},       {c.dest, 193, 6},
                   {c.expectedDays, 205, 2}, {c.expectedRate, 220, 8}, {c.notRatedTail, 228, 9}};
     for (const auto& f : fields) {
         if (f.field != padded(line, f.column, f.width))
@@ -173,7 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (standing(output) != outputBefore)
             tw::fuzz::Finding("a failed run changed the output: " + message);
         // A readable input fails only when the output cannot be put in place.
-        if (readable && choice / 6 % 4 != 2) tw::fuzz::Finding("a readable input failed: " + message);
+        if (readable && choice / 6 % 4 != 2)
+            tw::fuzz::Finding("a readable input failed: " + message);
     }
     if (standing(input) != inputBefore) tw::fuzz::Finding("the input changed");
     std::error_code error;

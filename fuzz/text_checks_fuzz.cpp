@@ -102,9 +102,8 @@ std::optional<std::chrono::year_month_day> readDate(const std::string& typed) {
         return parts;
     };
     const std::vector<std::string> slash = groups('/');
-    if (slash.size() == 3 && slash[0].size() >= 1 && slash[0].size() <= 2 &&
-        slash[1].size() >= 1 && slash[1].size() <= 2 &&
-        (slash[2].size() == 2 || slash[2].size() == 4)) {
+    if (slash.size() == 3 && slash[0].size() >= 1 && slash[0].size() <= 2 && slash[1].size() >= 1 &&
+        slash[1].size() <= 2 && (slash[2].size() == 2 || slash[2].size() == 4)) {
         const int year = std::stoi(slash[2]) + (slash[2].size() == 2 ? 2000 : 0);
         return std::chrono::year_month_day{std::chrono::year(year),
                                            std::chrono::month(std::stoul(slash[0])),
@@ -176,22 +175,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string typed = input.rest();
     if (typed.size() > 64) typed.resize(64);
 
-    checkPercentage("FormatPct1", typed, [](const std::string& t) { return tw::FormatPct1(t); }, 1,
-                    tw::kBadPct1);
-    checkPercentage("FormatPct2", typed, [](const std::string& t) { return tw::FormatPct2(t); }, 2,
-                    tw::kBadPct2);
+    checkPercentage(
+        "FormatPct1", typed, [](const std::string& t) { return tw::FormatPct1(t); }, 1,
+        tw::kBadPct1);
+    checkPercentage(
+        "FormatPct2", typed, [](const std::string& t) { return tw::FormatPct2(t); }, 2,
+        tw::kBadPct2);
     const std::string weightBreak = tw::NormaliseWeightBreak(typed);
-    if (tw::FitsWeightBreakMask(weightBreak) && tw::NormaliseWeightBreak(weightBreak) != weightBreak)
+    if (tw::FitsWeightBreakMask(weightBreak) &&
+        tw::NormaliseWeightBreak(weightBreak) != weightBreak)
         tw::fuzz::Finding("the weight break '" + weightBreak + "' does not normalise to itself");
     checkEntry("the location discount", typed, tw::CheckLocationDiscount, 1);
     checkEntry("the location floor", typed, tw::CheckLocationFloor, 2);
     checkEntry("the default floor", typed, tw::CheckDefaultFloor, 2);
     for (int box = 0; box < tw::kDefaultDiscountBoxes; ++box) {
-        checkEntry("a default discount", typed,
-                   [box](const std::string& t) {
-                       return tw::CheckDefaultDiscount(static_cast<tw::DefaultDiscountBox>(box), t);
-                   },
-                   1);
+        checkEntry(
+            "a default discount", typed,
+            [box](const std::string& t) {
+                return tw::CheckDefaultDiscount(static_cast<tw::DefaultDiscountBox>(box), t);
+            },
+            1);
     }
     checkDate(typed);
     checkWrittenDate(year, month, day);

@@ -44,9 +44,7 @@ struct Table {
     std::vector<std::string> names;  // the fields in order
     std::vector<std::string> types;  // their declared types
     std::vector<Row> rows;           // in rowid order
-    bool operator==(const Table& other) const {
-        return names == other.names && rows == other.rows;
-    }
+    bool operator==(const Table& other) const { return names == other.names && rows == other.rows; }
 };
 
 Cell cellOf(const SQLite::Column& column) {
@@ -85,8 +83,8 @@ std::optional<Table> readTable(SQLite::Database& db, const std::string& table) {
     std::string list;
     for (std::size_t i = 0; i < read.names.size(); ++i)
         list += (i ? ", " : "") + tw::QuoteIdent(read.names[i]);
-    SQLite::Statement rows(db, "SELECT " + list + " FROM " + tw::QuoteIdent(name) +
-                                   " ORDER BY rowid");
+    SQLite::Statement rows(db,
+                           "SELECT " + list + " FROM " + tw::QuoteIdent(name) + " ORDER BY rowid");
     while (rows.executeStep()) {
         Row row;
         for (int i = 0; i < rows.getColumnCount(); ++i) row.push_back(cellOf(rows.getColumn(i)));
@@ -140,8 +138,8 @@ private:
         if (found != m_tables.end()) return found->second;
         const std::string table = "t" + std::to_string(m_tables.size());
         // A quoted type names the same affinity as the bare one.
-        m_db.exec("CREATE TABLE " + table + " (v" + (type.empty() ? "" : " " + tw::QuoteIdent(type)) +
-                  ")");
+        m_db.exec("CREATE TABLE " + table + " (v" +
+                  (type.empty() ? "" : " " + tw::QuoteIdent(type)) + ")");
         return m_tables[type] = table;
     }
     SQLite::Database m_db;
@@ -181,7 +179,8 @@ std::optional<Table> expectedCopy(const std::string& table, const Table& earlier
     if (count == 0) return expected;
     for (const Row& row : earlier.rows) {
         Row copied(before.names.size());
-        for (std::size_t i = 0; i < count; ++i) copied[i] = affinity.stored(before.types[i], row[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            copied[i] = affinity.stored(before.types[i], row[i]);
         expected.rows.push_back(std::move(copied));
     }
     return expected;
@@ -207,7 +206,8 @@ struct Scratch {
 std::string makeCurrent(const fs::path& folder, int layout) {
     const fs::path path = folder / ("current" + std::to_string(layout) + ".db");
     {
-        SQLite::Database shipped(tw::fuzz::SampleAppDir() + "/data/z2008.db", SQLite::OPEN_READONLY);
+        SQLite::Database shipped(tw::fuzz::SampleAppDir() + "/data/z2008.db",
+                                 SQLite::OPEN_READONLY);
         SQLite::Database made(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         std::vector<std::string> tables = tw::PricingProfileTables();
         for (const std::string& t : tw::BillOfLadingTables()) tables.push_back(t);
@@ -220,10 +220,14 @@ std::string makeCurrent(const fs::path& folder, int layout) {
         made.exec(
             "INSERT INTO shipzips VALUES ('100'); INSERT INTO shipzips VALUES ('M5V');"
             "INSERT INTO states (state, zip, region) VALUES ('NY', '100', 1);"
-            "INSERT INTO discounts (zip, region, IBOB, Floor, d5c) VALUES ('ALL', 1, 0, '05.00', '47.5');"
-            "INSERT INTO discounts (zip, region, IBOB, Floor, d5c) VALUES (NULL, 1, 0, '05.00', '12.0');"
-            "INSERT INTO discounts (zip, region, IBOB, Floor, d5c) VALUES ('100', 1, 1, '06.00', '30.0');"
-            "INSERT INTO faktable VALUES ('all', 1, 0, 'P1'); INSERT INTO faktable VALUES ('100', 1, 0, 'P2');"
+            "INSERT INTO discounts (zip, region, IBOB, Floor, d5c) VALUES ('ALL', 1, 0, '05.00', "
+            "'47.5');"
+            "INSERT INTO discounts (zip, region, IBOB, Floor, d5c) VALUES (NULL, 1, 0, '05.00', "
+            "'12.0');"
+            "INSERT INTO discounts (zip, region, IBOB, Floor, d5c) VALUES ('100', 1, 1, '06.00', "
+            "'30.0');"
+            "INSERT INTO faktable VALUES ('all', 1, 0, 'P1'); INSERT INTO faktable VALUES ('100', "
+            "1, 0, 'P2');"
             "INSERT INTO Bills VALUES (1, 'B1', '1/2/2008', '123456782', 'PO', 1, 2, NULL);"
             "INSERT INTO \"BL Notes\" VALUES (1, 'Call first');"
             "INSERT INTO \"BL parties\" VALUES (1, 'Acme', '1 Main', 'Chicago', 'IL', '60601', 1);"
@@ -246,7 +250,8 @@ Scratch& scratch() {
     static Scratch s = [] {
         Scratch made;
         made.folder = tw::fuzz::ScratchFolder("upgrade");
-        for (int layout = 0; layout < 3; ++layout) made.current[layout] = makeCurrent(made.folder, layout);
+        for (int layout = 0; layout < 3; ++layout)
+            made.current[layout] = makeCurrent(made.folder, layout);
         return made;
     }();
     return s;

@@ -106,10 +106,12 @@ void emptyTarget(Database& from, Database& to, const std::string& table, const s
 void checkFieldCount(Database& from, const std::string& table, std::size_t sourceCount,
                      std::size_t targetCount) {
     const auto& pricing = PricingProfileTables();
-    if (sourceCount >= targetCount || std::find(pricing.begin(), pricing.end(), table) == pricing.end())
+    if (sourceCount >= targetCount ||
+        std::find(pricing.begin(), pricing.end(), table) == pricing.end())
         return;
     throw DbError(kErrBadFile, "The table '" + table + "' of '" + from.path() + "' has " +
-                                   std::to_string(sourceCount) + " fields where the current edition needs " +
+                                   std::to_string(sourceCount) +
+                                   " fields where the current edition needs " +
                                    std::to_string(targetCount) + ".");
 }
 

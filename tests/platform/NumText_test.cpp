@@ -210,7 +210,8 @@ TEST(DefaultText, TheLargestDoublesReadBackAsFiniteNumbers) {
         const char* arithmetic;
     } cases[] = {
         {DBL_MAX, "179769313486231" + zeros,
-         "1.7976931348623157e308: 15 digits round up to ...232e308, past the largest; cut at ...231"},
+         "1.7976931348623157e308: 15 digits round up to ...232e308, past the largest; cut at "
+         "...231"},
         {-DBL_MAX, "-179769313486231" + zeros, "the same below zero"},
         {std::nextafter(DBL_MAX, 0.0), "179769313486231" + zeros,
          "1.7976931348623155e308 also rounds up past the largest"},

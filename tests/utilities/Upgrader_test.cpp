@@ -208,8 +208,8 @@ namespace {
 // Every value of the table's first column as "typeof:value", in rowid order.
 std::vector<std::string> typedValues(const std::string& path, const std::string& table) {
     SQLite::Database db(path, SQLite::OPEN_READONLY);
-    SQLite::Statement q(db, "SELECT typeof(v) || ':' || hex(v) FROM \"" + table +
-                                "\" ORDER BY rowid");
+    SQLite::Statement q(db,
+                        "SELECT typeof(v) || ':' || hex(v) FROM \"" + table + "\" ORDER BY rowid");
     std::vector<std::string> values;
     while (q.executeStep()) values.push_back(q.getColumn(0).getString());
     return values;
@@ -217,10 +217,10 @@ std::vector<std::string> typedValues(const std::string& path, const std::string&
 
 TEST(UpgradeTable, EveryValueKeepsItsStorageClass) {
     TempDir dir;
-    const std::string from = makeDb(
-        dir, "z2007.db",
-        {"CREATE TABLE t (v)",
-         "INSERT INTO t VALUES (X''), (X'00'), (''), (NULL), (0), (0.5), ('012')"});
+    const std::string from =
+        makeDb(dir, "z2007.db",
+               {"CREATE TABLE t (v)",
+                "INSERT INTO t VALUES (X''), (X'00'), (''), (NULL), (0), (0.5), ('012')"});
     const std::string to = makeDb(dir, "z2008.db", {"CREATE TABLE t (v)"});
     {
         Database earlier(from), target(to);
@@ -292,15 +292,15 @@ TEST(UpgradeTable, TheDefaultProfileGoesByTheFirstField) {
 // edition lacks; only the pricing tables are read whole by rating.
 TEST(UpgradeGroup, FewerFieldsAreRefusedOnlyInThePricingGroup) {
     TempDir dir;
-    const std::string from = makeDb(
-        dir, "z2007.db",
-        {"CREATE TABLE Commodity (id INTEGER)", "INSERT INTO Commodity VALUES (4)",
-         "CREATE TABLE faktable (zip TEXT, region INTEGER)", "INSERT INTO faktable VALUES ('606', 1)"});
-    const std::string to = makeDb(
-        dir, "z2008.db",
-        {"CREATE TABLE Commodity (id INTEGER, name TEXT DEFAULT 'none')",
-         "CREATE TABLE faktable (zip TEXT, region INTEGER, profil TEXT)",
-         "INSERT INTO faktable VALUES ('ALL', 1, 'P1')"});
+    const std::string from =
+        makeDb(dir, "z2007.db",
+               {"CREATE TABLE Commodity (id INTEGER)", "INSERT INTO Commodity VALUES (4)",
+                "CREATE TABLE faktable (zip TEXT, region INTEGER)",
+                "INSERT INTO faktable VALUES ('606', 1)"});
+    const std::string to = makeDb(dir, "z2008.db",
+                                  {"CREATE TABLE Commodity (id INTEGER, name TEXT DEFAULT 'none')",
+                                   "CREATE TABLE faktable (zip TEXT, region INTEGER, profil TEXT)",
+                                   "INSERT INTO faktable VALUES ('ALL', 1, 'P1')"});
     Database earlier(from), target(to);
     UpgradeGroup(earlier, target, {"Commodity"});
     EXPECT_EQ(rowsOf(to, "Commodity"), std::vector<std::string>{"4|none"});

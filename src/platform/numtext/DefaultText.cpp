@@ -58,7 +58,8 @@ std::string DefaultText(double value) {
         return numtext::plainText(numtext::DecimalDigits{
             fifteen->negative, std::to_string(fifteen->digits), fifteen->exponent + 1});
     }
-    return numtext::plainText(readableDigits(numtext::significantDigits(value, kDoubleSignificant)));
+    return numtext::plainText(
+        readableDigits(numtext::significantDigits(value, kDoubleSignificant)));
 }
 
 }  // namespace tw
