@@ -85,17 +85,18 @@ float PonyRate(AppState& state, float cls, std::int16_t breakIndex) {
                           lane.DestFactor, false);
 }
 
-PonyValues BuildPonyRateTable(const AppState& state, float cls, float discountPercent) {
+PonyValues BuildPonyRateTable(const AppState& state, float cls, double discountPercent) {
     const LaneInfo& lane = state.rating.Lane;
     std::array<float, 11> gross{};
     gross[0] =
         static_cast<float>(static_cast<double>(throughFactors(lane, lane.GridRates[0])) / 100.0);
-    const float perClass = cls / 100.0f;  // formed in single precision
+    const double perClass = cls / 100.0;
     for (std::size_t i = 1; i <= 10; ++i) {
         const float v = throughFactors(lane, lane.GridRates[i]);
         gross[i] = cents(static_cast<double>(v) / 100.0 * perClass + kAddend);
     }
-    const float keep = 1.0f - discountPercent / 100.0f;  // PonyNetFactor
+    // PonyNetFactor, a single, formed in double from the discount as typed.
+    const float keep = static_cast<float>(1.0 - discountPercent / 100.0);
     PonyValues values{};
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = cents(static_cast<double>(keep) * gross[i] + kAddend);

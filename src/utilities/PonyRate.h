@@ -42,6 +42,6 @@ using PonyValues = std::array<float, 10>;
 // factors to the cent and then in dollars; each break's grid rate through
 // the three factors to the cent, then at the class to the cent; every value
 // then times (1 - discount / 100) to the cent.
-PonyValues BuildPonyRateTable(const AppState& state, float cls, float discountPercent);
+PonyValues BuildPonyRateTable(const AppState& state, float cls, double discountPercent);
 
 }  // namespace tw

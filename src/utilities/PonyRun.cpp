@@ -43,7 +43,7 @@ bool setDestination(AppState& state, const std::string& zip) {
     return true;
 }
 
-std::vector<PonyOutRow> rateDestinations(AppState& state, float cls, float discountPercent) {
+std::vector<PonyOutRow> rateDestinations(AppState& state, float cls, double discountPercent) {
     Database& db = *state.db().dbTariff;
     ReadTransaction reading(db);
     std::vector<PonyOutRow> rows;
@@ -73,7 +73,7 @@ std::int64_t PonyOutRowCount(AppState& state) {
     return ScratchRowCount(*state.db().dbTariff, kPonyOut);
 }
 
-std::int64_t RunPonyTable(AppState& state, const std::string& chosenClass, float discountPercent,
+std::int64_t RunPonyTable(AppState& state, const std::string& chosenClass, double discountPercent,
                           bool clearFirst) {
     const std::vector<PonyOutRow> rows =
         rateDestinations(state, PonyRunClass(chosenClass), discountPercent);

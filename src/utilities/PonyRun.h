@@ -28,7 +28,7 @@ std::int64_t PonyOutRowCount(AppState& state);
 // low-class replacement. With clearFirst the old rows are deleted first.
 // Everything is written in one transaction: broken tariff data (DbError)
 // writes nothing, the old rows included. Returns the rows added.
-std::int64_t RunPonyTable(AppState& state, const std::string& chosenClass, float discountPercent,
+std::int64_t RunPonyTable(AppState& state, const std::string& chosenClass, double discountPercent,
                           bool clearFirst);
 
 }  // namespace tw

@@ -71,5 +71,38 @@ TEST(PonyRate, RunValuesGoThroughTheFactorsThenTheClassThenTheDiscount) {
     }
 }
 
+// A run's class step and net factor are formed in double: the class / 100
+// is no stored value, and PonyNetFactor is made single once from the
+// discount as typed. Each row is a lane where a single class step or a
+// net factor rounded twice would give another cent.
+TEST(PonyRate, RunValuesTakeTheClassAndTheNetFactorInDouble) {
+    const struct {
+        std::int32_t grid;  // cents, every break and the minimum alike
+        float market, origin;
+        const char* cls;
+        double discount;
+        float value;  // the break-1 value
+        const char* arithmetic;
+    } cases[] = {
+        {14056, 1.1f, 1.2f, "50", 0, 94.63f,
+         "14056 x 1.1 = 15461.60, x 1.2 = 18553.92 (single 18553.9199); / 100 x 51 / 100 = "
+         "94.6249916 + 0.00001 -> 94.63 (51 / 100 as a single, 0.50999999, gives 94.6249900 "
+         "-> 94.62); net factor 1"},
+        {903, 1, 1, "100", 6.7, 8.43f,
+         "9.03 at class 100; net factor 1 - 6.7 / 100 = 0.933, single 0.93300003; x 9.03 = "
+         "8.4249900 + 0.00001 -> 8.43 (the factor rounded twice, 0.93299997, gives 8.42)"},
+    };
+    for (const auto& c : cases) {
+        AppState state(AppPaths{});
+        LaneInfo& lane = state.rating.Lane;
+        lane.GridRates.fill(c.grid);
+        lane.MarketFactor = c.market;
+        lane.OriginFactor = c.origin;
+        lane.DestFactor = 1.0f;
+        const PonyValues values = BuildPonyRateTable(state, PonyRunClass(c.cls), c.discount);
+        EXPECT_EQ(values[1], c.value) << c.arithmetic;
+    }
+}
+
 }  // namespace
 }  // namespace tw

@@ -216,8 +216,7 @@ void frmPony::runPony() {
     // The origin is checked again: a Test since it was typed moves the
     // shared points to its cases.
     if (!txtozip_LostFocus() || !mskDiscount_LostFocus()) return;
-    const float discount =
-        static_cast<float>(LeadingNumber(mskDiscount->maskedText().toStdString()));
+    const double discount = LeadingNumber(mskDiscount->maskedText().toStdString());
     try {
         bool clearFirst = false;
         if (PonyOutRowCount(m_state) > 0) {
