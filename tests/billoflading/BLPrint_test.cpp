@@ -91,6 +91,8 @@ TEST_F(BLPrintTest, TheFormShowsEveryFieldOfTheStoredBill) {
         {"BillAddress", "77 Lake Shore Dr"},
         {"BillCityStateZip", "Chicago, IL  60611"},  // the stored "Chicago " trimmed
         {"SpecialInstructions", "Call before delivery\r\nDock 4 only"},
+        {"TotalUnits", "3"},      // 2 + 1 pieces
+        {"TotalWeight", "1500"},  // 1,200 + 300 lb
         {"Units1", "2"},
         {"HazMat1", " "},
         {"Description1-1", "Machine parts"},
@@ -110,7 +112,7 @@ TEST_F(BLPrintTest, TheFormShowsEveryFieldOfTheStoredBill) {
                                         "NMFC" + n, "Class" + n, "Weight" + n})
             expected[name] = "";
     }
-    ASSERT_EQ(expected.size(), 44u);
+    ASSERT_EQ(expected.size(), 46u);
     const ReadBackPdf pdf = ReadBack(front());
     EXPECT_EQ(pdf.pages, 1u);
     for (const auto& [name, value] : expected) {
@@ -144,6 +146,8 @@ TEST_F(BLPrintTest, FieldsTheBillLacksKeepTheTemplate) {
     EXPECT_EQ(pdf.fields.at("ShpName").value, "Érable & Fils Ltée");
     EXPECT_EQ(pdf.fields.at("ShpCityStateZip").value, "Toronto, ON  m5v 2t6");
     EXPECT_EQ(pdf.fields.at("Weight3").value, "40");
+    EXPECT_EQ(pdf.fields.at("TotalUnits").value, "31");    // 20 + 10 + 1 pieces
+    EXPECT_EQ(pdf.fields.at("TotalWeight").value, "790");  // 500 + 250 + 40 lb
     EXPECT_NE(PdfText(front()).find("Érable & Fils Ltée"), std::string::npos);
 }
 
