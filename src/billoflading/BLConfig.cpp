@@ -36,9 +36,15 @@ void WriteBLConfig(AppState& state, const BLConfigTexts& texts) {
     SetConfigValue(state, kBLPrintBack, texts.printBack);
 }
 
-std::int64_t BLCopyCount(const std::string& copies) {
-    const std::int64_t count = RoundHalfEven(LeadingNumber(copies));
-    return count > 0 ? count : 0;
+int BLCopyCount(const std::string& copies) {
+    const double number = LeadingNumber(copies);
+    // Checked before it is rounded: a number of many digits does not fit a
+    // whole number, and every copy is pages the clerk has to print.
+    if (!(number >= 0 && number <= kMostBLCopies + 0.5) || RoundHalfEven(number) > kMostBLCopies)
+        throw BLCopiesError("The setting " + std::string(kBLCopies) + " holds \"" + copies +
+                            "\", which is not a number of copies from 0 to " +
+                            std::to_string(kMostBLCopies) + ".  Please set it again in Config.");
+    return static_cast<int>(RoundHalfEven(number));
 }
 
 }  // namespace tw

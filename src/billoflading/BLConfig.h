@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace tw {
@@ -53,9 +54,19 @@ inline constexpr const char* kBLCopiesRefusal =
 // BL_Discount, BL_Copies, BL_PrintBack.
 void WriteBLConfig(AppState& state, const BLConfigTexts& texts);
 
-// How many times the Print command prints: the BL_Copies number rounded to a
-// whole number (halves to even); a text that is no number, or below zero,
-// prints nothing.
-std::int64_t BLCopyCount(const std::string& copies);
+// The most copies the settings window's two digits can ask for.
+inline constexpr int kMostBLCopies = 99;
+
+// A stored BL_Copies text that is no count of copies from 0 to 99.
+class BLCopiesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How many copies the Print command prints: the BL_Copies number rounded to
+// a whole number (halves to even); a text that is no number prints nothing.
+// Throws BLCopiesError, naming the setting and its text, for a number below
+// zero or one that rounds above 99.
+int BLCopyCount(const std::string& copies);
 
 }  // namespace tw

@@ -31,22 +31,10 @@ void fillPrintLines(AppState& state, Database& db, const BillRecord& bill) {
     }
 }
 
-// The pages written that no viewer could show: reported once the print has
-// written everything it was asked for, so a missing viewer never costs the
-// back page.
-std::string notOpenedMessage(const std::vector<std::string>& paths) {
-    if (paths.size() == 1)
-        return "The file " + paths[0] + " was written, but no viewer could be opened for it.";
-    std::string names;
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == paths.size() ? " and " : ", ") + paths[i];
-    return "The files " + names + " were written, but no viewer could be opened for them.";
-}
-
 }  // namespace
 
 bool PrintBL(AppState& state, const std::string& billNumber, BLPrintSwitches& switches,
-             Prompter& prompter, DocumentOpener& opener) {
+             Prompter& prompter, DocumentOpener& opener, int copies) {
     try {
         Database& db = *state.db().dbTariff;
         const BillRecord bill = RequireBill(db, billNumber);
@@ -64,19 +52,17 @@ bool PrintBL(AppState& state, const std::string& billNumber, BLPrintSwitches& sw
                             state.billOfLading.PrintLines)) {
             form.setField(field.name, field.value);
         }
-        std::vector<std::string> notOpened;
-        const auto open = [&](const std::string& path) {
-            if (!opener.OpenDocument(path)) notOpened.push_back(path);
-        };
-        form.writeFirstPage(folder + kFrontOutput);
-        open(folder + kFrontOutput);
-
         switches.blnPrintBack = IsYes(GetConfigValue(state, kBLPrintBack, "no"));
-        if (switches.blnPrintBack) {
-            CopyFirstPage(AppPath(state) + kBackTemplate, folder + kBackOutput);
-            open(folder + kBackOutput);
-        }
-        if (!notOpened.empty()) throw std::runtime_error(notOpenedMessage(notOpened));
+        const std::string output = folder + kFrontOutput;
+        form.writeCopies(output, copies,
+                         switches.blnPrintBack ? AppPath(state) + kBackTemplate : std::string());
+        // A missing viewer is no failed print: the file is there to be
+        // opened and printed by hand.
+        if (!opener.OpenDocument(output))
+            prompter.ShowMessage("The bill of lading was written to " + output +
+                                     ", but no viewer could be opened for it.  Open that file to "
+                                     "print it.",
+                                 kStyleOk, "Bill of Lading");
         return true;
     } catch (const std::exception& e) {
         prompter.ShowMessage(e.what(), kStyleOk, "Error");
@@ -92,22 +78,29 @@ void PrintBillCopies(AppState& state, const std::string& billNumber, BLPrintSwit
         BillOfLadingState& bl;
         ~EndOfPrint() { bl.PrintingBill = false; }
     } endOfPrint{bl};
-    const std::int64_t copies = BLCopyCount(GetConfigValue(state, kBLCopies, "1"));
-    for (std::int64_t copy = 0; copy < copies; ++copy) {
-        PrintBL(state, billNumber, switches, services.prompter, services.opener);
-        switches.strPrintRates = GetConfigValue(state, kBLPrintRates, "no");
-        switches.boolPrintRates = IsYes(switches.strPrintRates);
-        if (!switches.boolPrintRates) continue;
-        switches.strUseSpecial = GetConfigValue(state, kBLUseSpecialDiscount, "no");
-        switches.boolSpecialDiscount = IsYes(switches.strUseSpecial);
-        ShipmentEntries entries;
-        QuoteSheet sheet;
-        BillRatingCall call{services.prompter, services.quoteHost, entries, sheet,
-                            switches.boolSpecialDiscount};
-        if (RateBL(state, kRateOnly, billNumber, call)) services.quotePrinter.PrintQuote(sheet);
-        for (int i = 0; i <= 10; ++i)
-            state.rating.Breaks[i].DiscountPercent = state.rating.Breaks[i].RowDiscountPercent;
+    int copies = 0;
+    try {
+        copies = BLCopyCount(GetConfigValue(state, kBLCopies, "1"));
+    } catch (const BLCopiesError& e) {
+        services.prompter.ShowMessage(e.what(), kStyleOk, "Error");
+        return;
     }
+    if (copies == 0) return;
+    // The copies are pages of the one file, opened once; the rated quote is
+    // printed once, the printer's own dialog choosing how many.
+    PrintBL(state, billNumber, switches, services.prompter, services.opener, copies);
+    switches.strPrintRates = GetConfigValue(state, kBLPrintRates, "no");
+    switches.boolPrintRates = IsYes(switches.strPrintRates);
+    if (!switches.boolPrintRates) return;
+    switches.strUseSpecial = GetConfigValue(state, kBLUseSpecialDiscount, "no");
+    switches.boolSpecialDiscount = IsYes(switches.strUseSpecial);
+    ShipmentEntries entries;
+    QuoteSheet sheet;
+    BillRatingCall call{services.prompter, services.quoteHost, entries, sheet,
+                        switches.boolSpecialDiscount};
+    if (RateBL(state, kRateOnly, billNumber, call)) services.quotePrinter.PrintQuote(sheet);
+    for (int i = 0; i <= 10; ++i)
+        state.rating.Breaks[i].DiscountPercent = state.rating.Breaks[i].RowDiscountPercent;
 }
 
 }  // namespace tw

@@ -1,9 +1,8 @@
 #pragma once
 // Printing a stored bill of lading: its form filled into BL.pdf in the
-// output folder (and the terms and conditions page into BLBack.pdf when the
-// settings ask), each opened in the desktop's viewer; and the Print
-// command, which repeats that as many times as the settings say and, when
-// they ask, rates the bill and prints its quote after each copy.
+// output folder, as many copies as the settings say, each followed by the
+// terms and conditions page when the settings ask, opened in the desktop's
+// viewer; and, when the settings ask, the bill rated and its quote printed.
 
 #include <string>
 
@@ -18,7 +17,6 @@ class QuoteWindowHost;
 inline constexpr const char* kFrontTemplate = "BL/BLFront.PDF";
 inline constexpr const char* kBackTemplate = "BL/BLBack.pdf";
 inline constexpr const char* kFrontOutput = "BL.pdf";
-inline constexpr const char* kBackOutput = "BLBack.pdf";
 
 // Opens a written document in the desktop's viewer; false when none opened.
 class DocumentOpener {
@@ -34,15 +32,16 @@ public:
     virtual void PrintQuote(const QuoteSheet& sheet) = 0;
 };
 
-// Writes BL.pdf of the stored bill with the number and opens it; then, when
-// BL_PrintBack is "yes", writes BLBack.pdf and opens it. Sets the switches
+// Writes BL.pdf of the stored bill with the number, holding the copies one
+// after the other (each its front page, then the terms and conditions page
+// when BL_PrintBack is "yes"), and opens it once. Sets the switches
 // boolPrintRates and blnPrintBack from the settings. A bill, party or
-// commodity not on file, a missing template, an output folder or file that
-// cannot be written, or a viewer that does not open is a message naming
-// what failed; after a failure nothing further is written or opened. Returns
-// whether the front page was written and opened.
+// commodity not on file, a missing template, or an output folder or file
+// that cannot be written is an "Error" message naming what failed, and
+// nothing is opened; a viewer that does not open is a message naming the
+// file written. Returns whether the file was written.
 bool PrintBL(AppState& state, const std::string& billNumber, BLPrintSwitches& switches,
-             Prompter& prompter, DocumentOpener& opener);
+             Prompter& prompter, DocumentOpener& opener, int copies = 1);
 
 // What the Print command works with.
 struct BillPrintServices {
@@ -52,10 +51,12 @@ struct BillPrintServices {
     QuotePrinter& quotePrinter;
 };
 
-// The bill window's Print command for the bill with the number: BL_Copies
-// times PrintBL and, with BL_PrintRates "yes", the bill rated (at the
-// special discount when BL_UseSpecialDiscount is "yes") and its quote
-// printed, the working discounts then set back to the discount row's.
+// The bill window's Print command for the bill with the number: the
+// BL_Copies copies written into one BL.pdf and opened (a stored count that
+// is no number of copies from 0 to 99 is an "Error" message and prints
+// nothing) and, with BL_PrintRates "yes", the bill rated (at the special
+// discount when BL_UseSpecialDiscount is "yes") and its quote printed once,
+// the working discounts then set back to the discount row's.
 void PrintBillCopies(AppState& state, const std::string& billNumber, BLPrintSwitches& switches,
                      const BillPrintServices& services);
 

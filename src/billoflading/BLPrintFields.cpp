@@ -1,5 +1,6 @@
 #include "billoflading/BLPrintFields.h"
 
+#include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
 
 namespace tw {
@@ -12,6 +13,12 @@ PrintLineRow MakePrintLineRow(const BillLine& line, const CommodityRecord& commo
 
 std::string CityStateZip(const PartyRecord& party) {
     return trimBlanks(party.City) + ", " + party.State + "  " + party.Zip;
+}
+
+std::string WholeTotal(const std::vector<BillLine>& lines, std::string BillLine::*column) {
+    double total = 0;
+    for (const BillLine& line : lines) total += LeadingNumber(line.*column);
+    return std::to_string(RoundHalfEven(total));
 }
 
 std::vector<FormField> BillFormFields(const BillRecord& bill, const PartyRecord& shipper,
@@ -33,6 +40,8 @@ std::vector<FormField> BillFormFields(const BillRecord& bill, const PartyRecord&
     party("Con", consignee);
     if (billTo != nullptr) party("Bill", *billTo);
     if (bill.Instructions) fields.push_back({"SpecialInstructions", *bill.Instructions});
+    fields.push_back({"TotalUnits", WholeTotal(bill.Lines, &BillLine::Quantity)});
+    fields.push_back({"TotalWeight", WholeTotal(bill.Lines, &BillLine::Weight)});
     for (int line = 1; line <= kFormLines; ++line) {
         const std::string n = std::to_string(line);
         const PrintLineRow& row = lines[static_cast<std::size_t>(line - 1)];

@@ -28,6 +28,10 @@ PrintLineRow MakePrintLineRow(const BillLine& line, const CommodityRecord& commo
 // blank, the state, two blanks, the ZIP or postal code.
 std::string CityStateZip(const PartyRecord& party);
 
+// The sum of a column of the bill's lines (the pieces or the weights), as a
+// whole number: the quantities and weights are whole numbers as typed.
+std::string WholeTotal(const std::vector<BillLine>& lines, std::string BillLine::*column);
+
 struct FormField {
     std::string name;
     std::string value;
@@ -36,7 +40,8 @@ struct FormField {
 // The fields to set, in the order they are set: "Date", "SN#", "ProNumber",
 // "PO#", the shipper's and consignee's name, address and city line, the
 // bill-to party's only when the bill has one, "SpecialInstructions" only when
-// the bill has a notes row, then for lines 1 to 5 "Units", "HazMat",
+// the bill has a notes row, "TotalUnits" and "TotalWeight" (the totals of
+// all the bill's lines), then for lines 1 to 5 "Units", "HazMat",
 // "Description<n>-1", "NMFC", "Class" and "Weight" from rows 0 to 4 (a line
 // the bill lacks gets empty texts).
 std::vector<FormField> BillFormFields(const BillRecord& bill, const PartyRecord& shipper,

@@ -1,5 +1,6 @@
 #include "billoflading/PdfForm.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -143,6 +145,71 @@ void writeWhole(QPDF& pdf, const std::string& outputPath) {
     }
 }
 
+// The library draws a generated appearance when the file is written, and
+// only once; the copies write the form twice, so the drawing is kept as the
+// appearance's own data.
+void keepAppearance(QPDFAnnotationObjectHelper& widget) {
+    QPDFObjectHandle stream = widget.getAppearanceStream("/N");
+    if (!stream.isStream()) return;
+    const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+    stream.replaceStreamData(
+        std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+        QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+}
+
+// The filled form with its fields drawn into the page itself: the copies
+// after the first show the same values and hold no second set of fields of
+// the same names.
+struct FlatDocument {
+    std::shared_ptr<Buffer> data;  // the library reads the document from it
+    std::unique_ptr<QPDF> pdf;
+};
+
+void flatten(QPDF& filled, FlatDocument& flat) {
+    QPDFWriter writer(filled);
+    writer.setOutputMemory();
+    writer.write();
+    flat.data = writer.getBufferSharedPointer();
+    flat.pdf = std::make_unique<QPDF>();
+    flat.pdf->setSuppressWarnings(true);
+    flat.pdf->processMemoryFile(
+        "filled form", reinterpret_cast<const char*>(flat.data->getBuffer()), flat.data->getSize());
+    QPDFAcroFormDocumentHelper(*flat.pdf).setNeedAppearances(false);
+    QPDFPageDocumentHelper(*flat.pdf).flattenAnnotations();
+}
+
+// Adds the page, copied in when it is another document's; returns the page
+// as the output holds it.
+QPDFObjectHandle appendPage(QPDF& pdf, QPDFPageObjectHelper page) {
+    QPDFPageDocumentHelper pages(pdf);
+    pages.addPage(page, false);
+    return pages.getAllPages().back().getObjectHandle();
+}
+
+// Adds one more page showing a page the output already holds.
+void appendAgain(QPDF& pdf, QPDFObjectHandle page) {
+    QPDFPageDocumentHelper(pdf).addPage(
+        QPDFPageObjectHelper(pdf.makeIndirectObject(page.shallowCopy())), false);
+}
+
+// After the filled first page: the back page when there is one, then each
+// further copy, its front and its back page.
+void appendCopies(QPDF& pdf, int copies, QPDF* back, FlatDocument& flat) {
+    QPDFObjectHandle backPage;
+    if (back != nullptr) {
+        keepFirstPage(*back);
+        backPage = appendPage(pdf, QPDFPageDocumentHelper(*back).getAllPages().at(0));
+    }
+    if (copies < 2) return;
+    flatten(pdf, flat);
+    const QPDFObjectHandle front =
+        appendPage(pdf, QPDFPageDocumentHelper(*flat.pdf).getAllPages().at(0));
+    for (int copy = 2; copy <= copies; ++copy) {
+        if (copy > 2) appendAgain(pdf, front);
+        if (back != nullptr) appendAgain(pdf, backPage);
+    }
+}
+
 }  // namespace
 
 struct PdfForm::Impl {
@@ -170,13 +237,24 @@ void PdfForm::setField(const std::string& name, const std::string& value) {
 }
 
 void PdfForm::writeFirstPage(const std::string& outputPath) {
+    writeCopies(outputPath, 1, std::string());
+}
+
+void PdfForm::writeCopies(const std::string& outputPath, int copies,
+                          const std::string& backTemplatePath) {
     QPDF& pdf = m_impl->pdf;
+    // The documents the pages after the first are copied from; the library
+    // reads their streams while the output is written.
+    QPDF back;
+    FlatDocument flat;
+    if (!backTemplatePath.empty()) readTemplate(back, backTemplatePath);
     try {
         keepFirstPage(pdf);
         QPDFAcroFormDocumentHelper form(pdf);
         form.generateAppearancesIfNeeded();
         for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
             for (QPDFAnnotationObjectHelper& widget : form.getWidgetAnnotationsForPage(page)) {
+                keepAppearance(widget);
                 QPDFFormFieldObjectHelper field = form.getFieldForAnnotation(widget);
                 auto value = m_impl->values.find(field.getFullyQualifiedName());
                 if (value == m_impl->values.end()) continue;
@@ -184,6 +262,7 @@ void PdfForm::writeFirstPage(const std::string& outputPath) {
                 if (lines.size() > 1) drawLines(pdf, widget, field.getDefaultAppearance(), lines);
             }
         }
+        appendCopies(pdf, copies, backTemplatePath.empty() ? nullptr : &back, flat);
     } catch (const PdfFormError&) {
         throw;
     } catch (const std::exception& e) {

@@ -32,6 +32,12 @@ public:
     void setField(const std::string& name, const std::string& value);
     // Writes page 1 with the fields set so far to the output file.
     void writeFirstPage(const std::string& outputPath);
+    // Writes the copies one after the other into the output file: page 1
+    // with the fields set so far, then page 1 of the back template when a
+    // path is given; the first copy keeps the fields (read-only), the others
+    // show the same values drawn into their pages.
+    void writeCopies(const std::string& outputPath, int copies,
+                     const std::string& backTemplatePath);
 
 private:
     struct Impl;

@@ -42,19 +42,43 @@ TEST(BLConfig, OnlyLowerCaseYesSwitchesOn) {
 TEST(BLConfig, CopiesCheckAndCount) {
     struct Case {
         const char* copies;
-        bool refused;        // by the settings window's Done
-        std::int64_t count;  // times the Print command prints
+        bool refused;              // by the settings window's Done
+        std::optional<int> count;  // times the Print command prints; none: an error
     };
     const Case cases[] = {
-        {"1", false, 1},   {"2", false, 2},   {"05", false, 5}, {"99", false, 99},
-        {"0", true, 0},    {"00", true, 0},   {"", true, 0},    {"x", true, 0},
-        {"-1", true, 0},   {"2.5", false, 2},  // 2.5 rounds to the even 2
-        {"3.5", false, 4},                     // 3.5 rounds to the even 4
-        {"0.4", false, 0},                     // above zero, yet rounds to none
+        {"1", false, 1},
+        {"2", false, 2},
+        {"05", false, 5},
+        {"99", false, 99},
+        {"0", true, 0},
+        {"00", true, 0},
+        {"", true, 0},
+        {"x", true, 0},
+        {"2.5", false, 2},    // 2.5 rounds to the even 2
+        {"3.5", false, 4},    // 3.5 rounds to the even 4
+        {"0.4", false, 0},    // above zero, yet rounds to none
+        {"99.4", false, 99},  // rounds to 99
+        {"-1", true, std::nullopt},
+        {"99.5", false, std::nullopt},  // rounds to the even 100
+        {"100", false, std::nullopt},
+        {"999999", false, std::nullopt},
+        {"19001900190019001900", false, std::nullopt},  // past any whole number
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CheckBLCopies(c.copies).has_value(), c.refused) << '"' << c.copies << '"';
-        EXPECT_EQ(BLCopyCount(c.copies), c.count) << '"' << c.copies << '"';
+        if (c.count) {
+            EXPECT_EQ(BLCopyCount(c.copies), *c.count) << '"' << c.copies << '"';
+            continue;
+        }
+        try {
+            BLCopyCount(c.copies);
+            ADD_FAILURE() << '"' << c.copies << "\" counted";
+        } catch (const BLCopiesError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The setting BL_Copies holds \"" + std::string(c.copies) +
+                          "\", which is not a number of copies from 0 to 99.  Please set it "
+                          "again in Config.");
+        }
     }
     EXPECT_EQ(
         *CheckBLCopies("0"),

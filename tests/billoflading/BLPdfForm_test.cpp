@@ -52,6 +52,8 @@ TEST(BLPdfForm, EveryFieldIsStoredReadOnlyAndDrawnOnOnePage) {
         {"BillAddress", "9 Harbor Way"},
         {"BillCityStateZip", "Chicago, IL  60601"},
         {"SpecialInstructions", "Call before delivery\r\nDock 4 only"},
+        {"TotalUnits", "65"},
+        {"TotalWeight", "6015"},
     };
     for (int line = 1; line <= 5; ++line) {
         const std::string n = std::to_string(line);

@@ -91,6 +91,8 @@ TEST_F(BLPrintTest, TheFormShowsEveryFieldOfTheStoredBill) {
         {"BillAddress", "77 Lake Shore Dr"},
         {"BillCityStateZip", "Chicago, IL  60611"},  // the stored "Chicago " trimmed
         {"SpecialInstructions", "Call before delivery\r\nDock 4 only"},
+        {"TotalUnits", "3"},      // 2 + 1 pieces
+        {"TotalWeight", "1500"},  // 1,200 + 300 lb
         {"Units1", "2"},
         {"HazMat1", " "},
         {"Description1-1", "Machine parts"},
@@ -110,7 +112,7 @@ TEST_F(BLPrintTest, TheFormShowsEveryFieldOfTheStoredBill) {
                                         "NMFC" + n, "Class" + n, "Weight" + n})
             expected[name] = "";
     }
-    ASSERT_EQ(expected.size(), 44u);
+    ASSERT_EQ(expected.size(), 46u);
     const ReadBackPdf pdf = ReadBack(front());
     EXPECT_EQ(pdf.pages, 1u);
     for (const auto& [name, value] : expected) {
@@ -144,21 +146,25 @@ TEST_F(BLPrintTest, FieldsTheBillLacksKeepTheTemplate) {
     EXPECT_EQ(pdf.fields.at("ShpName").value, "Érable & Fils Ltée");
     EXPECT_EQ(pdf.fields.at("ShpCityStateZip").value, "Toronto, ON  m5v 2t6");
     EXPECT_EQ(pdf.fields.at("Weight3").value, "40");
+    EXPECT_EQ(pdf.fields.at("TotalUnits").value, "31");    // 20 + 10 + 1 pieces
+    EXPECT_EQ(pdf.fields.at("TotalWeight").value, "790");  // 500 + 250 + 40 lb
     EXPECT_NE(PdfText(front()).find("Érable & Fils Ltée"), std::string::npos);
 }
 
-TEST_F(BLPrintTest, TheBackPageIsWrittenOnlyWhenAsked) {
+TEST_F(BLPrintTest, TheBackPageFollowsTheFrontOnlyWhenAsked) {
     SetConfigValue(state(), kBLPrintBack, "Yes");  // only "yes" asks
     ASSERT_TRUE(print("1001"));
     EXPECT_FALSE(switches.blnPrintBack);
-    EXPECT_FALSE(fs::exists(back()));
+    EXPECT_EQ(ReadBack(front()).pages, 1u);
     SetConfigValue(state(), kBLPrintBack, "yes");
     opener.opened.clear();
     ASSERT_TRUE(print("1001"));
     EXPECT_TRUE(switches.blnPrintBack);
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{front().string(), back().string()}));
-    EXPECT_EQ(ReadBack(back()).pages, 1u);
-    EXPECT_NE(PdfText(back()).find("TERMS AND CONDITIONS"), std::string::npos);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{front().string()});
+    EXPECT_EQ(ReadBack(front()).pages, 2u);
+    const std::string text = PdfText(front());
+    EXPECT_LT(text.find("Windy City Supply"), text.find("TERMS AND CONDITIONS"));
+    EXPECT_FALSE(fs::exists(back()));
 }
 
 TEST_F(BLPrintTest, FailuresAreMessagesNamingWhatFailed) {
@@ -203,47 +209,91 @@ TEST_F(BLPrintTest, FailuresAreMessagesNamingWhatFailed) {
     }
 }
 
-// No viewer is no failed page: the back page asked for is written all the
-// same, and one message names both files for the clerk to print by hand.
-TEST_F(BLPrintTest, WithoutAViewerBothPagesAreWrittenAndNamed) {
+// No viewer is no failed print: the file is written whole, and a message
+// (no error) names it for the clerk to print by hand.
+TEST_F(BLPrintTest, WithoutAViewerTheFileIsWrittenAndNamed) {
     SetConfigValue(state(), kBLPrintBack, "yes");
     opener.succeed = false;
-    EXPECT_FALSE(print("1001"));
-    EXPECT_TRUE(fs::exists(front()));
-    EXPECT_TRUE(fs::exists(back()));
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{front().string(), back().string()}));
+    EXPECT_TRUE(print("1001"));
+    EXPECT_EQ(ReadBack(front()).pages, 2u);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{front().string()});
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].title, "Error");
-    EXPECT_EQ(prompter.shown[0].text, "The files " + front().string() + " and " + back().string() +
-                                          " were written, but no viewer could be opened for them.");
+    EXPECT_EQ(prompter.shown[0].title, "Bill of Lading");
+    EXPECT_EQ(prompter.shown[0].text, "The bill of lading was written to " + front().string() +
+                                          ", but no viewer could be opened for it.  Open that "
+                                          "file to print it.");
 }
 
-TEST_F(BLPrintTest, CopiesRepeatTheWholePrint) {
+// The copies are pages of one file, each front page (with the back page
+// after it when asked) showing the bill; the file is opened once and the
+// quote printed once. A stored count that is no number of copies from 0 to
+// 99 is an error naming the setting, and nothing is written.
+TEST_F(BLPrintTest, CopiesArePagesOfOneFile) {
     struct Case {
         const char* copies;
-        const char* printRates;
-        std::size_t opens;
+        const char* printBack;
+        std::size_t pages;  // 0: nothing written or opened
         std::size_t quotes;
+        const char* error;  // the start of the message, or none
     };
     const Case cases[] = {
-        {"2", "yes", 2, 2}, {"2", "no", 2, 0},  {"0", "yes", 0, 0},
-        {"", "yes", 0, 0},  {"x", "yes", 0, 0}, {"1", "yes", 1, 1},
+        {"2", "no", 2, 1, nullptr},
+        {"3", "yes", 6, 1, nullptr},
+        {"1", "no", 1, 1, nullptr},
+        {"0", "yes", 0, 0, nullptr},
+        {"", "yes", 0, 0, nullptr},
+        {"x", "no", 0, 0, nullptr},
+        {"999999", "no", 0, 0, "The setting BL_Copies holds \"999999\""},
+        {"19001900190019001900", "no", 0, 0, "The setting BL_Copies holds \"1900"},
+        {"-1", "no", 0, 0, "The setting BL_Copies holds \"-1\""},
     };
+    SetConfigValue(state(), kBLPrintRates, "yes");
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.copies << "\" rates " << c.printRates);
+        SCOPED_TRACE(testing::Message() << '"' << c.copies << "\" back " << c.printBack);
         SetConfigValue(state(), kBLCopies, c.copies);
-        SetConfigValue(state(), kBLPrintRates, c.printRates);
+        SetConfigValue(state(), kBLPrintBack, c.printBack);
+        fs::remove_all(bills.outputFolder());
         opener.opened.clear();
+        prompter.shown.clear();
         quotePrinter.printed.clear();
         switches = BLPrintSwitches{"untouched", true, "untouched", true, true};
         printCommand("1001");
-        EXPECT_EQ(opener.opened.size(), c.opens);
         EXPECT_EQ(quotePrinter.printed.size(), c.quotes);
-        const std::string expectedRates = c.opens == 0 ? "untouched" : c.printRates;
-        EXPECT_EQ(switches.strPrintRates, expectedRates);
-        for (const auto& quote : quotePrinter.printed) EXPECT_GT(quote.rows, 3u);
         EXPECT_FALSE(state().billOfLading.PrintingBill);
-        EXPECT_TRUE(prompter.shown.empty());
+        if (c.error != nullptr) {
+            ASSERT_EQ(prompter.shown.size(), 1u);
+            EXPECT_EQ(prompter.shown[0].title, "Error");
+            EXPECT_EQ(prompter.shown[0].text.rfind(c.error, 0), 0u) << prompter.shown[0].text;
+        } else {
+            EXPECT_TRUE(prompter.shown.empty());
+        }
+        if (c.pages == 0) {
+            EXPECT_TRUE(opener.opened.empty());
+            EXPECT_FALSE(fs::exists(front()));
+            EXPECT_EQ(switches.strPrintRates, "untouched");
+            continue;
+        }
+        EXPECT_EQ(opener.opened, std::vector<std::string>{front().string()});
+        EXPECT_EQ(switches.strPrintRates, "yes");
+        for (const auto& quote : quotePrinter.printed) EXPECT_GT(quote.rows, 3u);
+        const ReadBackPdf pdf = ReadBack(front());
+        EXPECT_EQ(pdf.pages, c.pages);
+        EXPECT_EQ(pdf.fields.at("SN#").value, "1001");
+        // Every copy shows the bill; pages are apart by a form feed.
+        const std::string text = PdfText(front());
+        std::size_t fronts = 0, backs = 0, at = 0;
+        for (std::size_t page = 0; page < c.pages; ++page) {
+            const std::size_t end = text.find('\f', at);
+            const std::string shown = text.substr(at, end - at);
+            if (shown.find("Windy City Supply") != std::string::npos &&
+                shown.find("Call before delivery") != std::string::npos)
+                ++fronts;
+            if (shown.find("TERMS AND CONDITIONS") != std::string::npos) ++backs;
+            at = end + 1;
+        }
+        const bool withBack = std::string(c.printBack) == "yes";
+        EXPECT_EQ(fronts, withBack ? c.pages / 2 : c.pages);
+        EXPECT_EQ(backs, withBack ? c.pages / 2 : 0u);
     }
 }
 

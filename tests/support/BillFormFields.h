@@ -21,7 +21,9 @@ inline std::vector<std::string> BillFormFieldNames() {
                                       "BillName",
                                       "BillAddress",
                                       "BillCityStateZip",
-                                      "SpecialInstructions"};
+                                      "SpecialInstructions",
+                                      "TotalUnits",
+                                      "TotalWeight"};
     for (int line = 1; line <= 5; ++line) {
         const std::string n = std::to_string(line);
         for (const char* field : {"Units", "HazMat", "NMFC", "Class", "Weight"})

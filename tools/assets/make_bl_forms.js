@@ -108,6 +108,10 @@ function front() {
   const totalY = headY - (kLines + 1) * rowH;
   page.rect(kLeft, totalY, full, rowH, { fill: kShade });
   page.text(kLeft + 60 + 28 + 6, totalY + 8, 'TOTAL', 8, { bold: true });
+  // The bill's total pieces under the units, its total weight under the weights.
+  const weightX = kLeft + cols.slice(0, 5).reduce((sum, [, w]) => sum + w, 0);
+  page.field('TotalUnits', kLeft + 2, totalY + 3, cols[0][1] - 4, rowH - 6, { align: 1 });
+  page.field('TotalWeight', weightX + 2, totalY + 3, cols[5][1] - 4, rowH - 6, { align: 2 });
   page.text(kLeft + 60 + 28 + 60, totalY + 8, 'Mark "X" in the HM column for hazardous materials.', 6.5);
 
   // Value, hazardous materials, receipt.

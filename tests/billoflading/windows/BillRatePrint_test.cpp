@@ -149,8 +149,13 @@ private slots:
         SetConfigValue(t.f.state(), "BL_Copies", "2");
         t.f.dialogs.printPdfPath = QString::fromStdString((t.output.path() / "quote.pdf").string());
         Click(*t.window, "mlblPrint");
-        QCOMPARE(t.f.dialogs.openedDocuments.size(), std::size_t(2));
-        QCOMPARE(t.f.dialogs.printerDialogs, 2);
+        // Two copies are two pages of the one file, opened once; the quote
+        // is printed once.
+        const std::filesystem::path written = t.output.path() / "BL.pdf";
+        QCOMPARE(t.f.dialogs.openedDocuments,
+                 std::vector<QString>{QString::fromStdString(written.string())});
+        QCOMPARE(ReadBack(written).pages, std::size_t(2));
+        QCOMPARE(t.f.dialogs.printerDialogs, 1);
         const std::string quote = PdfText(t.output.path() / "quote.pdf");
         QVERIFY2(quote.find("TORONTO") != std::string::npos, quote.c_str());
     }
