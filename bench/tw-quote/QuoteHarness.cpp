@@ -29,6 +29,15 @@ struct Refused {
     std::string text;
 };
 
+// The exit port the request names, by place or by gateway ZIP; none when it
+// names none (Done pressed on the port the window preselects).
+std::optional<ExitPort> namedExitPort(const std::string& port) {
+    if (port.empty()) return std::nullopt;
+    if (port == "Jacksonville" || port == "32254") return ExitPort::Jacksonville;
+    if (port == "Elizabeth" || port == "07072") return ExitPort::Elizabeth;
+    throw Refused{"No exit port named \"" + port + "\""};
+}
+
 // The main window as the point boxes' steps see it, and its questions,
 // answered from the request. Messages are kept in order: a step that showed
 // one stops the request with the last one, as the window's last message.
@@ -44,6 +53,7 @@ public:
     HarnessWindow(AppState& state, const QuoteRequest& request, DefaultClasses& runDefaults)
         : m_state(state),
           m_request(request),
+          m_exitPort(namedExitPort(request.puertoRicoPort)),
           // A request that changes settings may change the defaults too: it
           // reads its own.
           m_defaults(request.settings.empty() ? runDefaults : m_ownDefaults) {}
@@ -96,10 +106,7 @@ public:
         messages.push_back(text);
     }
 
-    ExitPort askExitPort(ExitPort) override {
-        return m_request.puertoRicoPort == "Jacksonville" ? ExitPort::Jacksonville
-                                                          : ExitPort::Elizabeth;
-    }
+    ExitPort askExitPort(ExitPort preselected) override { return m_exitPort.value_or(preselected); }
     bool askMilitaryBase() override { return m_request.military; }
 
     float AskCodAmount() override { return static_cast<float>(LeadingNumber(m_request.codAmount)); }
@@ -122,6 +129,7 @@ public:
 private:
     AppState& m_state;
     const QuoteRequest& m_request;
+    std::optional<ExitPort> m_exitPort;
     DefaultClasses m_ownDefaults;
     DefaultClasses& m_defaults;
 };
@@ -145,13 +153,17 @@ void typePoint(const PointBoxes& boxes, HarnessWindow& w, std::uint8_t point,
     w.stopOnMessage();
 }
 
-// The main window's list as the request ticks it: every service unticked,
+// The main window's list as the request ticks it: the standing picks of the
+// run's start (put back in the table, so no request inherits the one before),
 // then each pick ticked in turn with the pick rules run, a refused pick left
 // unticked; the picks saved as the Rate command saves them.
-void tickPicks(AppState& s, HarnessWindow& w, const std::vector<std::string>& listed,
+void tickPicks(AppState& s, HarnessWindow& w, const std::vector<PickEntry>& standing,
                const std::vector<std::string>& picks) {
-    std::vector<PickEntry> entries;
-    for (const std::string& name : listed) entries.push_back({name, false});
+    std::vector<PickEntry> entries = standing;
+    SaveMainPicks(s, entries);
+    for (const PickEntry& e : entries) {
+        if (bool* flag = MainPickFlag(s.mainPicks, e.name)) *flag = e.checked;
+    }
     for (const std::string& pick : picks) {
         std::size_t i = 0;
         while (i < entries.size() && entries[i].name != pick) ++i;
@@ -236,7 +248,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_saved;
 };
 
-// A fresh shipment: nothing verified, no picks, the questions armed.
+// A fresh shipment: nothing verified, no picks, the questions armed, the
+// C.O.D. amount to be asked (as the main window's start arms it).
 void startFresh(AppState& s) {
     s.rating = RatingContext{};
     s.rating.Origin.Country = kCountryNotChosen;
@@ -244,21 +257,22 @@ void startFresh(AppState& s) {
     s.rating.Offshore.MilitaryCheckEnabled = true;
     s.rating.Offshore.AskPuertoRicoPort = true;
     s.quote = QuoteState{};
+    s.quote.AskCodAmount = true;
     s.mainPicks = AccessorialPicks{};
     s.quotePicks = AccessorialPicks{};
     s.mainWindow = MainWindowState{};
 }
 
-// The services the main window lists: read once, as the window fills its
-// list once when it opens.
-std::vector<std::string> listedServices(AppState& s) {
+// The services the main window lists, the standing picks checked: read
+// once, as the window fills its list once when it opens.
+std::vector<PickEntry> listedServices(AppState& s) {
     TableCursor& list = *s.db().rsAccessorialList;
-    std::vector<std::string> names;
+    std::vector<PickEntry> services;
     for (list.moveFirst(); !list.eof(); list.moveNext()) {
         std::string name = list.text("Name");
-        if (!startsWith(name, "HCDR")) names.push_back(std::move(name));
+        if (!startsWith(name, "HCDR")) services.push_back({name, list.integer("apply") == 1});
     }
-    return names;
+    return services;
 }
 
 }  // namespace
@@ -268,8 +282,8 @@ QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
 std::string QuoteHarness::quote(const QuoteRequest& r) {
     AppState& s = m_state;
     startFresh(s);
-    HarnessWindow w(s, r, m_defaultClasses);
     try {
+        HarnessWindow w(s, r, m_defaultClasses);
         // As in the window, the rows the request writes (its settings, then
         // its picks) are saved before the rating, which reads in a
         // transaction of its own: a transaction that has written gives up

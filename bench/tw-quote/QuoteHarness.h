@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "quotes/AccessorialPicks.h"
+
 namespace tw {
 
 struct AppState;
@@ -31,8 +33,10 @@ struct QuoteRequest {
     std::string oceanCube;
     bool hawaiiOffshoreOnly = false, hawaiiDockDrop = false, hawaiiBarge = false,
          hawaiiWillCall = false;
-    bool military = false;       // the answer to the military-base question
-    std::string puertoRicoPort;  // "Jacksonville" picks Jacksonville, else Elizabeth
+    bool military = false;  // the answer to the military-base question
+    // The exit port: "Jacksonville" or "32254", "Elizabeth" or "07072"; empty
+    // takes the port the window preselects.
+    std::string puertoRicoPort;
 };
 
 // Builds the quotes of one run on one state, as one main window would: the
@@ -43,14 +47,15 @@ public:
 
     // The quote as one line of JSON: every cell's text up to the last row
     // holding text, the discount box, the offer lines, the service standard;
-    // or the message that refused the shipment. The state is put back as it
-    // was before the request (settings, picks, points), so requests do not
-    // leak into each other.
+    // or the message that refused the shipment. Each request is a shipment
+    // typed into the window at a fresh start: its settings are put back
+    // afterwards, and the picks, points and questions start as at the
+    // run's start, so requests do not leak into each other.
     std::string quote(const QuoteRequest& request);
 
 private:
     AppState& m_state;
-    std::optional<std::vector<std::string>> m_services;
+    std::optional<std::vector<PickEntry>> m_services;
     std::array<std::optional<std::string>, 5> m_defaultClasses;
 };
 
