@@ -29,6 +29,7 @@
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
 #include "support/windows/ScriptedDialogs.h"
+#include "support/windows/TypeOver.h"
 
 namespace {
 
@@ -384,10 +385,7 @@ private slots:
         if (opener == "lblFAKs") {
             // A floor typed and not left yet is kept before the FAK window
             // opens.
-            QLineEdit* floor = w.find<QLineEdit>("txtOBFloor");
-            QTest::mouseClick(floor, Qt::LeftButton);
-            floor->selectAll();
-            QTest::keyClicks(floor, "9");
+            tw::test::TypeOver(*w.window, "txtOBFloor", "9");
             w.click("lblFAKs");
             QCOMPARE(w.floorOf("900", 5, 0), std::string("09.00"));
             QCOMPARE(w.text("txtOBFloor"), QString("09.00"));
@@ -537,10 +535,7 @@ private slots:
         Window w;
         w.open();
         w.click("lblCreateNewRegion");  // region 5
-        QLineEdit* edit = w.find<QLineEdit>("txtIBDisc");
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, "12.5");
+        tw::test::TypeOver(*w.window, "txtIBDisc", "12.5");
         w.clickState("Illinois");
         QCOMPARE(QString::fromStdString(w.discountsOf("600", 5, 1)), flat("12.5"));
         QCOMPARE(w.text("txtIBDisc"), QString("12.5"));
@@ -548,29 +543,41 @@ private slots:
         QCOMPARE(w.dialogs.shown.size(), std::size_t(0));
     }
 
-    void aNewRegionIsNotCreatedOverARefusedEntry() {
+    // A refused entry takes the focus back before anything else happens:
+    // no region is created, no FAK window and no weight-break editor opens.
+    void aRefusedEntryStopsWhatComesNext_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("Create a new Region") << "lblCreateNewRegion";
+        QTest::newRow("FAKs for this region") << "lblFAKs";
+        QTest::newRow("double click on the other box") << "txtOBDisc";
+    }
+    void aRefusedEntryStopsWhatComesNext() {
+        QFETCH(QString, then);
         Window w;
         w.open();
-        QLineEdit* edit = w.find<QLineEdit>("txtIBDisc");
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, "1.2.");
+        tw::test::TypeOver(*w.window, "txtIBDisc", "1.2.");
         w.dialogs.expectKey('\r');
-        w.click("lblCreateNewRegion");
+        if (then == "txtOBDisc") {
+            QTest::mouseDClick(w.find<QLineEdit>("txtOBDisc"), Qt::LeftButton);
+        } else {
+            w.click(qPrintable(then));
+        }
         QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
         QCOMPARE(w.dialogs.shown[0].title, QString("Data Entry Error"));
+        QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
+        QTRY_COMPARE(w.window->focusWidget(), w.find<QLineEdit>("txtIBDisc"));
         QCOMPARE(w.rows("discounts", "600", 5), 0);
         QCOMPARE(w.entries("imgcboRegions").size(), 4);
-        QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
-        QTRY_COMPARE(w.window->focusWidget(), edit);
+        QVERIFY(w.find<QLineEdit>("txtOBDisc")->isVisible());
+        QVERIFY(!w.find<QLabel>("imgTieredOB")->isVisible());
         QCOMPARE(w.dialogs.unexpected, 0);
     }
 
-    // Done, Esc and the frame's close all keep the typed value and close,
-    // as Enter does; each stays open on a refused one.
+    // Done, Enter, Esc and the frame's close all keep the value typed in
+    // the focused box and close; each stays open on a refused one.
     void everyWayOutDoesWhatDoneDoes_data() {
         QTest::addColumn<QString>("way");
-        for (const char* way : {"Done", "Esc", "frame"}) QTest::newRow(way) << way;
+        for (const char* way : {"Done", "Enter", "Esc", "frame"}) QTest::newRow(way) << way;
     }
     void everyWayOutDoesWhatDoneDoes() {
         QFETCH(QString, way);
@@ -579,6 +586,7 @@ private slots:
         QLineEdit* floor = w.find<QLineEdit>("txtIBFloor");
         const auto leave = [&] {
             if (way == "Done") w.click("lblExit");
+            if (way == "Enter") QTest::keyClick(floor, Qt::Key_Return);
             if (way == "Esc") QTest::keyClick(floor, Qt::Key_Escape);
             if (way == "frame") w.window->close();
         };
@@ -631,26 +639,6 @@ private slots:
         QCOMPARE(w.dialogs.unexpected, 0);
     }
 
-    // A refused entry takes the focus back before a double click on the
-    // other discount box can open its editor.
-    void aRefusalComesBeforeTheEditorOfAnotherBox() {
-        Window w;
-        w.open();
-        QLineEdit* inbound = w.find<QLineEdit>("txtIBDisc");
-        QTest::mouseClick(inbound, Qt::LeftButton);
-        inbound->selectAll();
-        QTest::keyClicks(inbound, "1.2.");
-        w.dialogs.expectKey('\r');
-        QTest::mouseDClick(w.find<QLineEdit>("txtOBDisc"), Qt::LeftButton);
-        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
-        QCOMPARE(w.dialogs.shown[0].title, QString("Data Entry Error"));
-        QCOMPARE(w.text("txtIBDisc"), QString("40.0"));
-        QTRY_COMPARE(w.window->focusWidget(), inbound);
-        QVERIFY(w.find<QLineEdit>("txtOBDisc")->isVisible());
-        QVERIFY(!w.find<QLabel>("imgTieredOB")->isVisible());
-        QCOMPARE(w.dialogs.unexpected, 0);
-    }
-
     void aBrokenMapFileOrAMissingPictureIsReportedAndTheRestWorks() {
         Window w;
         tw::test::TempDir graphics;
@@ -692,31 +680,6 @@ private slots:
         QVERIFY(w.find<tw::RegionMapWidget>("Rose1")->buttonNames().isEmpty());
         w.typeAndTab("txtOBFloor", "7");
         QCOMPARE(w.floorOf("600", 1, 0), std::string("07.00"));
-    }
-
-    void enterClosesTheWindowKeepingTheValueTypedInTheFocusedBox() {
-        Window w;
-        w.open();
-        QLineEdit* floor = w.find<QLineEdit>("txtIBFloor");
-        QTest::mouseClick(floor, Qt::LeftButton);
-        floor->selectAll();
-        QTest::keyClicks(floor, "123");
-        w.dialogs.expectKey('\r');
-        QTest::keyClick(floor, Qt::Key_Return);  // refused: the window stays
-        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
-        QVERIFY(w.window->isVisible());
-        QCOMPARE(w.floorOf("600", 1, 1), std::string("63.00"));
-
-        QApplication::setActiveWindow(w.window.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-        floor->setFocus();
-        floor->selectAll();
-        QTest::keyClicks(floor, "7");
-        QTest::keyClick(floor, Qt::Key_Return);
-        QCOMPARE(w.floorOf("600", 1, 1), std::string("07.00"));
-        QVERIFY(!w.window->isVisible());
-        QCOMPARE(w.window->result(), int(QDialog::Accepted));
-        QCOMPARE(w.dialogs.unexpected, 0);
     }
 
     void moreThan255LocationsAreListedAndChosen() {
