@@ -30,6 +30,7 @@
 #include "support/TempDir.h"
 #include "support/windows/ScriptedDialogs.h"
 #include "support/windows/TypeOver.h"
+#include "utilities/Upgrader.h"
 
 namespace {
 
@@ -472,6 +473,48 @@ private slots:
         QCOMPARE(w.fakProfile("600", region, 0), std::string(kIdentity));
         QCOMPARE(w.fakProfile("600", region, 1),
                  std::string(region == 2 ? "000202030405060708091011121314151617" : kIdentity));
+    }
+
+    // The shipped earlier edition's locations, carried over by the
+    // upgrader: 303 and M5V have no faktable rows, 606 none for region 2.
+    void theEarlierEditionsLocationsGetTheirFakRows_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("region");
+        QTest::newRow("303") << "303" << 1;
+        QTest::newRow("M5V") << "M5V" << 2;
+        QTest::newRow("606 region 2") << "606" << 2;
+    }
+    void theEarlierEditionsLocationsGetTheirFakRows() {
+        QFETCH(QString, key);
+        QFETCH(int, region);
+        Window w;
+        {
+            tw::Database earlier(tw::test::SampleAppDir() + "/samples/Tollwise2007/z2007.db");
+            tw::UpgradeGroup(earlier, *w.state.db().dbTariff, tw::PricingProfileTables());
+        }
+        const std::string k = key.toStdString();
+        QCOMPARE(w.rows("faktable", k.c_str(), region), 0);
+        w.open();
+        QCOMPARE(w.entries("cboShipLoc"), QStringList({"303", "606", "M5V", "ALL"}));
+        w.choose("cboShipLoc", int(w.entries("cboShipLoc").indexOf(key)));
+        w.choose("imgcboRegions", region - 1);
+        QString outbound;
+        w.dialogs.expect([&outbound](QDialog& fak) {
+            QTest::mouseClick(fak.findChild<tw::ClickableLabel*>("Text4"), Qt::LeftButton);
+            auto* list = fak.findChild<QListWidget*>("lstFAKClass_0");
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+            outbound = texts.join(' ');
+            QTest::mouseClick(fak.findChild<QPushButton*>("cmdDone"), Qt::LeftButton);
+        });
+        w.click("lblFAKs");
+        QCOMPARE(w.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(w.dialogs.unexpected, 0);
+        QCOMPARE(outbound,
+                 QString("50 55 60 65 70 77.5 85 92.5 100 110 125 150 175 200 250 300 400 500"));
+        QCOMPARE(w.fakProfile(k.c_str(), region, 0), std::string(kIdentity));
+        QCOMPARE(w.fakProfile(k.c_str(), region, 1), std::string(kIdentity));
+        QCOMPARE(w.rows("discounts", k.c_str(), region), 2);  // kept as they were
     }
 
     void fakRowsThatCannotAllBeWrittenAreNotWrittenAtAll() {
