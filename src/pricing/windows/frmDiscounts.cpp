@@ -1,5 +1,6 @@
 #include "pricing/windows/frmDiscounts.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -127,6 +128,7 @@ void frmDiscounts::buildControls() {
 
     for (QLineEdit* box : {txtIBDisc, txtOBDisc, txtIBFloor, txtOBFloor})
         box->installEventFilter(this);
+    cboShipLoc->installEventFilter(this);
     connect(cboShipLoc, &QComboBox::activated, this, &frmDiscounts::cboShipLoc_Click);
     connect(imgcboRegions, &QComboBox::activated, this, &frmDiscounts::imgcboRegions_Click);
     connect(lblCreateNewRegion, &ClickableLabel::clicked, this,
@@ -152,8 +154,12 @@ std::string frmDiscounts::locationText() const {
     return cboShipLoc->currentText().toStdString();
 }
 
-// The refresh: the location list anew, its first location, region 1.
+// The refresh when the window is first shown: its first location, region 1.
 void frmDiscounts::Form_Activate() {
+    refresh(std::string(), 1);
+}
+
+void frmDiscounts::refresh(const std::string& location, std::uint8_t region) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ProfileEditContext& edit = m_state.profileEdit;
     edit.Region = 1;
@@ -175,16 +181,18 @@ void frmDiscounts::Form_Activate() {
         showError(e.what());
         return;
     }
-    cboShipLoc->setCurrentIndex(0);
+    const int listed =
+        location.empty() ? -1 : cboShipLoc->findText(QString::fromStdString(location));
+    cboShipLoc->setCurrentIndex(listed < 0 ? 0 : listed);
     QGuiApplication::restoreOverrideCursor();
-    chooseLocation();
+    chooseLocation(listed < 0 ? 1 : region);
 }
 
 void frmDiscounts::cboShipLoc_Click() {
-    chooseLocation();
+    chooseLocation(1);
 }
 
-void frmDiscounts::chooseLocation() {
+void frmDiscounts::chooseLocation(std::uint8_t region) {
     if (locationText() == kDefaultProfileKey) {
         // The default profile has its own window; this one closes behind it.
         hide();
@@ -192,11 +200,11 @@ void frmDiscounts::chooseLocation() {
         reject();
         return;
     }
-    m_state.profileEdit.Region = 1;  // a region of every location
-    SetRegionColor(m_state, 1);
+    m_state.profileEdit.Region = region;
     NewShipLoc();
     m_state.profileEdit.SelectNewRegion = false;
     FillRegionCombo(m_state.profileEdit.ShipLocZip, false);
+    SetRegionColor(m_state, m_state.profileEdit.Region);
     ShowDiscountSummary(m_state.profileEdit.ShipLocZip, m_state.profileEdit.Region);
 }
 
@@ -236,8 +244,10 @@ void frmDiscounts::FillRegionCombo(const std::string& key, bool selectNew) {
         imgcboRegions->addItem(regionSwatch(n), QString("Region%1").arg(n),
                                QString("key%1").arg(n));
     }
-    // A created region is the one shown and edited next.
+    // A created region is the one shown and edited next; region 1 stands
+    // for a region the location does not list.
     if (selectNew) edit.Region = edit.RegionCount;
+    if (edit.Region < 1 || edit.Region > edit.RegionCount) edit.Region = 1;
     imgcboRegions->setCurrentIndex(int(edit.Region) - 1);
 }
 
@@ -271,6 +281,9 @@ void frmDiscounts::imgcboRegions_Click() {
 }
 
 void frmDiscounts::lblCreateNewRegion_Click() {
+    // The label takes no focus: a value typed in the box that has it goes
+    // into the region it was typed for before the new region is shown.
+    if (!leaveFocusedBox()) return;
     ProfileEditContext& edit = m_state.profileEdit;
     const std::string key = locationText();
     std::optional<std::uint8_t> created;
@@ -293,13 +306,27 @@ void frmDiscounts::lblCreateNewRegion_Click() {
     ShowDiscountSummary(key, edit.Region);
 }
 
+// The region's FAK window. A region whose rows are missing (a location
+// carried over from an earlier edition may lack them) gets them first, all
+// or nothing, so that its profiles can be edited. The window then stays on
+// the location and region edited.
 void frmDiscounts::lblFAKs_Click() {
+    if (!leaveFocusedBox()) return;
+    const ProfileEditContext& edit = m_state.profileEdit;
+    const std::string key = edit.ShipLocZip;
+    const std::uint8_t region = edit.Region;
+    try {
+        EnsureRegionRows(m_state, key, region);
+    } catch (const std::exception& e) {
+        showError(e.what());
+        return;
+    }
     {
         frmFAK window(m_state, m_dialogs, this);
         window.move(mapToGlobal(QPoint(60 / kTwipsPerPixel, 4700 / kTwipsPerPixel)));
         m_dialogs.exec(window);
     }
-    Form_Activate();
+    refresh(key, region);
 }
 
 void frmDiscounts::lblExit_Click() {
@@ -308,6 +335,13 @@ void frmDiscounts::lblExit_Click() {
     if (!leaveFocusedBox()) return;
     hide();
     accept();
+}
+
+// The frame's close is Done too, so a typed value is never dropped.
+void frmDiscounts::closeEvent(QCloseEvent* event) {
+    // Done closes the window, or keeps it open for a refused entry.
+    event->ignore();
+    lblExit_Click();
 }
 
 // Enter and Esc close the window as its close label does.

@@ -8,9 +8,10 @@
 // (13 at most). The map assigns the clicked state to the current region.
 // Choosing "ALL" hands over to the default-profile window.
 //
-// The window refreshes itself (first location, region 1) when it is first
-// shown and when an editor opened from it closes; a message closing is no
-// refresh.
+// The window refreshes itself when it is first shown (first location,
+// region 1) and when an editor opened from it closes (the location and
+// region being edited stay); a message closing is no refresh. Done, Enter,
+// Esc and the frame's close all keep a value typed in the focused box.
 
 #include <QDialog>
 #include <cstdint>
@@ -60,6 +61,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -68,7 +70,10 @@ private:
     void buildControls();
     void placeSentences();
     void Form_Activate();
-    void chooseLocation();
+    // The location list anew, then this location and region (the first
+    // location and region 1 when the location is no longer listed).
+    void refresh(const std::string& location, std::uint8_t region);
+    void chooseLocation(std::uint8_t region);
     std::string locationText() const;
     bool boxEvent(QLineEdit* box, QEvent* event);
     // The checks and writes of a box being left; false when its entry was

@@ -1,6 +1,7 @@
 // The location window's four entry boxes: what they take, their checks and
 // writes when they are left, and the weight-break editor of a discount box.
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,10 @@ void setBoxBackground(QLineEdit* box, const QColor& colour) {
 }  // namespace
 
 bool frmDiscounts::eventFilter(QObject* watched, QEvent* event) {
+    // A wheel turned over the closed location list would pick another
+    // entry, "ALL" among them, which closes this window: only a pick from
+    // the open list or the keyboard changes the location.
+    if (watched == cboShipLoc && event->type() == QEvent::Wheel) return true;
     for (QLineEdit* box : {txtIBDisc, txtOBDisc, txtIBFloor, txtOBFloor}) {
         if (watched == box) return boxEvent(box, event);
     }
@@ -135,9 +140,17 @@ bool frmDiscounts::floorLostFocus(QLineEdit* box, std::uint8_t ibob) {
 
 // The weight-break editor of the box's row, 1435 twips below and 5665 right
 // of this window's top left corner; the box is replaced by a picture while
-// it is open. When it closes the window refreshes.
+// it is open. When it closes the window refreshes on the same location and
+// region, the focus back in the box.
 void frmDiscounts::txtDisc_DblClick(std::uint8_t ibob) {
+    QLineEdit* box = ibob == kInbound ? txtIBDisc : txtOBDisc;
+    // The click gave the box the focus unless a refused entry took it back:
+    // that box is mended first, and nothing opens meanwhile.
+    if (focusWidget() != box) return;
     blnDblClick = true;
+    // Leaving the box for its editor writes nothing; the focus stays off
+    // the other boxes, so none of them is left and written either.
+    box->clearFocus();
     if (ibob == kInbound) {
         txtIBDisc->hide();
         imgTieredIB->show();
@@ -149,20 +162,23 @@ void frmDiscounts::txtDisc_DblClick(std::uint8_t ibob) {
     txtDiscount->hide();
     txtABSMC->hide();
     txtMC->show();
-    blnDblClick = false;  // a box that kept the focus had no focus loss to skip
+    blnDblClick = false;
 
     ProfileEditContext& edit = m_state.profileEdit;
+    const std::string key = edit.ShipLocZip;
+    const std::uint8_t region = edit.Region;
     edit.Ibob = ibob;
     edit.WtBrksCaller = kWtBrksFromLocation;
     try {
-        FindDiscountRecord(m_state, locationText(), edit.Region, ibob);
+        FindDiscountRecord(m_state, key, region, ibob);
         OpenWeightBreakEditor(m_state, m_dialogs, *this,
                               mapToGlobal(QPoint(5665 / kTwipsPerPixel, 1435 / kTwipsPerPixel)));
     } catch (const std::exception& e) {
         showError(e.what());
     }
     restoreDiscountBoxes();
-    Form_Activate();
+    refresh(key, region);
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDiscounts::restoreDiscountBoxes() {

@@ -62,6 +62,9 @@ void frmDiscounts::BuildUSMap() {
 }
 
 void frmDiscounts::Rose1_ButtonPress(const QString& name, int /*index*/) {
+    // The map takes no focus: a value typed in the focused box is kept
+    // before the click may show the region's rows again.
+    if (!leaveFocusedBox()) return;
     const ProfileEditContext& edit = m_state.profileEdit;
     const std::string state = name.toStdString();
     const std::string key = edit.ShipLocZip;

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 #include <exception>
 
 #include "engine/AppPaths.h"
@@ -118,10 +119,17 @@ bool frmSimpleDiscount::Form_Load() {
         return false;
     }
     for (int b = 0; b < kDefaultDiscountBoxes; ++b)
-        discountBox(static_cast<DefaultDiscountBox>(b))
-            ->setText(QString::fromStdString(texts.discounts[static_cast<std::size_t>(b)]));
-    txtUSAFloor->setText(QString::fromStdString(texts.floor));
+        showStored(discountBox(static_cast<DefaultDiscountBox>(b)),
+                   texts.discounts[static_cast<std::size_t>(b)]);
+    showStored(txtUSAFloor, texts.floor);
     return true;
+}
+
+// A text the program puts in a box is also what a refused entry there gives
+// back, so that a box refused before it ever had the focus keeps its text.
+void frmSimpleDiscount::showStored(QLineEdit* box, const std::string& text) {
+    box->setText(QString::fromStdString(text));
+    savedText(box) = text;
 }
 
 QLineEdit* frmSimpleDiscount::discountBox(DefaultDiscountBox box) const {
@@ -160,6 +168,9 @@ void frmSimpleDiscount::refuse(QLineEdit* box, const std::string& saved,
 
 // Runs once the focus has moved on, so that a refusal can take it back.
 void frmSimpleDiscount::boxLeft(QLineEdit* box) {
+    const auto pending = std::find(m_unchecked.begin(), m_unchecked.end(), box);
+    if (pending == m_unchecked.end()) return;  // checked already
+    m_unchecked.erase(pending);
     if (!isVisible()) return;
     std::string ignored = " ";
     if (box == txtUSAFloor) {
@@ -256,6 +267,10 @@ void frmSimpleDiscount::lblFAKCanadatoUSA_Click() {
 // window's top and 4450 (4250 for the Canadian box) right of its left edge.
 // When it was shown, the box then shows the row as the editor left it.
 void frmSimpleDiscount::txtDiscount_DblClick(DefaultDiscountBox which) {
+    // The boxes left on the way here are checked first; a refusal there
+    // takes the focus back, and then nothing opens.
+    while (!m_unchecked.empty()) boxLeft(m_unchecked.front());
+    if (focusWidget() != discountBox(which)) return;
     ProfileEditContext& edit = m_state.profileEdit;
     const DefaultProfileRow row = DefaultProfileRowOf(which);
     const int b = static_cast<int>(which);
@@ -272,9 +287,7 @@ void frmSimpleDiscount::txtDiscount_DblClick(DefaultDiscountBox which) {
                 mapToGlobal(QPoint(0, 0)) + QPoint(right / kTwipsPerPixel, 1750 / kTwipsPerPixel);
             shown = OpenWeightBreakEditor(m_state, m_dialogs, *this, topLeft);
         }
-        if (shown)
-            discountBox(which)->setText(
-                QString::fromStdString(DefaultDiscountText(m_state, which)));
+        if (shown) showStored(discountBox(which), DefaultDiscountText(m_state, which));
     } catch (const std::exception& e) {
         ShowMessage(m_state, m_dialogs, this, e.what(), kStyleOk, "Error");
     }
@@ -303,6 +316,7 @@ bool frmSimpleDiscount::boxEvent(QLineEdit* box, QEvent* event) {
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
                 m_returningFocus)
                 return false;
+            m_unchecked.push_back(box);
             QMetaObject::invokeMethod(
                 this, [this, box] { boxLeft(box); }, Qt::QueuedConnection);
             return false;

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "pricing/DefaultProfile.h"
 
@@ -67,11 +68,15 @@ private:
     QLineEdit* discountBox(DefaultDiscountBox box) const;
     std::string& savedText(QLineEdit* box);
     bool boxEvent(QLineEdit* box, QEvent* event);
+    // The check of a box left, unless it ran already.
     void boxLeft(QLineEdit* box);
+    void showStored(QLineEdit* box, const std::string& text);
 
     AppState& m_state;
     DialogSeam& m_dialogs;
     bool m_returningFocus = false;
+    // Boxes left whose check has not run yet, in the order they were left.
+    std::vector<QLineEdit*> m_unchecked;
 
     QLineEdit* txtUSA = nullptr;
     QLineEdit* txtUSAFloor = nullptr;

@@ -5,6 +5,7 @@
 // Done stopping on a bad box or saving every box, Back saving nothing.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -242,6 +243,88 @@ private slots:
         QVERIFY(!m_window->isVisible());
         QCOMPARE(row(4, 0)[10], std::string("53.0"));
         QCOMPARE(row(4, 1)[0], std::string("61.0"));
+    }
+
+    // U.S. to Canada set to 45.0 by the weight-break editor, which knows no
+    // minimum; the window is left with Back and opened again. Done refuses
+    // the box, which never had the focus: it keeps 45.0 and takes the focus,
+    // and the next Done refuses it the same way.
+    void aRefusedBoxThatNeverHadTheFocusKeepsItsText() {
+        open();
+        m_dialogs.expect([](QDialog& editor) {
+            for (int i = 0; i < 11; ++i) {
+                auto* box = editor.findChild<QLineEdit*>(QString("mskWtBrks_%1").arg(i));
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, "45");
+            }
+            QTest::mouseClick(editor.findChild<ClickableLabel*>("lblDone"), Qt::LeftButton);
+        });
+        QTest::mouseDClick(box("txtUSAtoCanada"), Qt::LeftButton);
+        QCOMPARE(box("txtUSAtoCanada")->text(), QString("45.0"));
+        click("lblBack");
+        QCOMPARE(row(4, 0)[2], std::string("45.0"));
+
+        open();
+        const QString refusal = "Discount must be 52% or greater. Please try again";
+        answerOk("Invalid Value", refusal);
+        click("lblDone");
+        QCOMPARE(box("txtUSAtoCanada")->text(), QString("45.0"));
+        QTRY_COMPARE(m_window->focusWidget(), box("txtUSAtoCanada"));
+        answerOk("Invalid Value", refusal);
+        click("lblDone");
+        QCOMPARE(box("txtUSAtoCanada")->text(), QString("45.0"));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(3));
+        QCOMPARE(row(4, 0)[2], std::string("45.0"));
+    }
+
+    // A refused entry takes the focus back before a double click on
+    // another box can open its weight-break editor.
+    void aRefusalComesBeforeTheEditorOfAnotherBox_data() {
+        QTest::addColumn<QString>("typedIn");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("doubleClicked");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("US format, then US-CN") << "txtUSA"
+                                               << "1.5"
+                                               << "txtUSAtoCanada"
+                                               << "tier"
+                                               << "Invalid format" << kUsFormat;
+        QTest::newRow("CN-US minimum, then CN")
+            << "txtCanadatoUSA"
+            << "59"
+            << "txtCanada"
+            << "60.0"
+            << "Invalid Value"
+            << "Discount must be 60% or greater. Please try again";
+        QTest::newRow("floor, then US")
+            << "txtUSAFloor"
+            << "123"
+            << "txtUSA"
+            << "00.00"
+            << "Invalid format"
+            << "Floor must be in this format '99.99'.  Please try again";
+    }
+    void aRefusalComesBeforeTheEditorOfAnotherBox() {
+        QFETCH(QString, typedIn);
+        QFETCH(QString, typed);
+        QFETCH(QString, doubleClicked);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        open();
+        typeInto(qPrintable(typedIn), typed);
+        answerOk(title, text);
+        QTest::mouseDClick(box(qPrintable(doubleClicked)), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(m_dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(m_dialogs.shown[0].name, QString("frmMssgBox"));
+        QCOMPARE(box(qPrintable(typedIn))->text(), shownAfter);
+        QTRY_COMPARE(m_window->focusWidget(), box(qPrintable(typedIn)));
+        QVERIFY(!m_window->findChild<QLabel*>("imgPoint")->isVisible());
     }
 
     void aMissingRowIsAnErrorAndNoWindow() {
