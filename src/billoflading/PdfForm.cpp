@@ -16,6 +16,7 @@
 #include <sstream>
 #include <vector>
 
+#include "billoflading/FormTextLayout.h"
 #include "platform/numtext/NumText.h"
 
 namespace fs = std::filesystem;
@@ -25,19 +26,6 @@ namespace tw {
 namespace {
 
 constexpr int kReadOnlyFlag = 1;  // bit 1 of a field's /Ff
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += text[i];
-        }
-    }
-    return lines;
-}
 
 std::string pdfString(const std::string& utf8) {
     std::string out = "(";
@@ -62,26 +50,33 @@ std::pair<std::string, double> daFont(const std::string& da) {
     return {"/Helv", 9.0};
 }
 
-// The library draws a value on one line; a value with line breaks (the
-// instructions) is drawn one line under the other from the top of the box.
-void drawLines(QPDF& pdf, QPDFAnnotationObjectHelper& widget, const std::string& da,
-               const std::vector<std::string>& lines) {
+// The library draws a value on one line, cut at the box's edge; a value
+// with line breaks (the instructions) or one wider than its box is drawn
+// here instead, wrapped and made smaller until every line fits the box.
+void drawFitted(QPDF& pdf, QPDFAnnotationObjectHelper& widget, const std::string& da,
+                const std::string& value) {
     QPDFObjectHandle stream = widget.getAppearanceStream("/N");
     if (!stream.isStream()) return;
     QPDFObjectHandle box = stream.getDict().getKey("/BBox");
     if (!box.isArray() || box.getArrayNItems() != 4) return;
+    const double width =
+        box.getArrayItem(2).getNumericValue() - box.getArrayItem(0).getNumericValue();
     const double height =
         box.getArrayItem(3).getNumericValue() - box.getArrayItem(1).getNumericValue();
-    const auto [font, size] = daFont(da);
-    auto number = [](double value) { return FormatFixed(value, "#0.00"); };
+    const std::pair<std::string, double> font = daFont(da);
+    if (value.find_first_of("\r\n") == std::string::npos && FitsOneLine(value, width, font.second))
+        return;
+    const FittedText fitted = FitFormText(value, width, height, font.second);
+    auto number = [](double v) { return FormatFixed(v, "#0.00"); };
     std::ostringstream content;
     content << "/Tx BMC\nq\nBT\n"
-            << font << ' ' << number(size) << " Tf 0 g\n"
-            << "2 " << number(height - 2 - size) << " Td\n"
-            << number(size * 1.15) << " TL\n";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+            << font.first << ' ' << number(fitted.size) << " Tf 0 g\n"
+            << number(kFormTextMargin) << ' ' << number(height - kFormTextMargin - fitted.size)
+            << " Td\n"
+            << number(fitted.size * kFormLeading) << " TL\n";
+    for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
         if (i > 0) content << "T*\n";
-        content << pdfString(lines[i]) << " Tj\n";
+        content << pdfString(fitted.lines[i]) << " Tj\n";
     }
     content << "ET\nQ\nEMC\n";
     // A new stream: the library draws its own value into the one it made
@@ -258,8 +253,7 @@ void PdfForm::writeCopies(const std::string& outputPath, int copies,
                 QPDFFormFieldObjectHelper field = form.getFieldForAnnotation(widget);
                 auto value = m_impl->values.find(field.getFullyQualifiedName());
                 if (value == m_impl->values.end()) continue;
-                const std::vector<std::string> lines = splitLines(value->second);
-                if (lines.size() > 1) drawLines(pdf, widget, field.getDefaultAppearance(), lines);
+                drawFitted(pdf, widget, field.getDefaultAppearance(), value->second);
             }
         }
         appendCopies(pdf, copies, backTemplatePath.empty() ? nullptr : &back, flat);

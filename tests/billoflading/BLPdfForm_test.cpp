@@ -3,6 +3,7 @@
 // and every failure names its file and leaves nothing behind.
 
 #include <gtest/gtest.h>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include "BLPdfReadBack.h"
@@ -88,6 +89,41 @@ TEST(BLPdfForm, EveryFieldIsStoredReadOnlyAndDrawnOnOnePage) {
     EXPECT_NE(text.find("Dock 4 only"), std::string::npos);
     EXPECT_EQ(text.find("deliveryDock"), std::string::npos);
     EXPECT_FALSE(fs::exists(out.string() + ".partial"));
+}
+
+// The instructions' 255 characters wrap inside their box and a name wider
+// than its box is drawn smaller, so neither is cut at the box's edge.
+TEST(BLPdfForm, LongValuesAreWrappedAndMadeSmallerNotCut) {
+    TempDir dir;
+    std::string instructions;
+    while (instructions.size() < 255) instructions += "Call the dock office before delivery. ";
+    instructions.resize(255);
+    const std::string name = "Amalgamated Consolidated Freight Forwarders Ltd";
+    PdfForm form(Template("BLFront.PDF"));
+    form.setField("SpecialInstructions", instructions);
+    form.setField("ShpName", name);
+    form.writeFirstPage(dir.path() / "BL.pdf");
+    std::string text = PdfText(dir.path() / "BL.pdf");
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    EXPECT_NE(Squeezed(text).find(instructions.substr(0, 254)), std::string::npos) << text;
+
+    // The name's appearance: the whole name, at a size at which it fits.
+    QPDF pdf;
+    pdf.processFile((dir.path() / "BL.pdf").c_str());
+    QPDFAcroFormDocumentHelper acro(pdf);
+    for (QPDFFormFieldObjectHelper& field : acro.getFormFields()) {
+        if (field.getFullyQualifiedName() != "ShpName") continue;
+        for (QPDFAnnotationObjectHelper& widget : acro.getAnnotationsForField(field)) {
+            const auto data = widget.getAppearanceStream("/N").getStreamData();
+            const std::string drawn(reinterpret_cast<const char*>(data->getBuffer()),
+                                    data->getSize());
+            EXPECT_NE(drawn.find("(" + name + ")"), std::string::npos) << drawn;
+            // 22.695 em of Helvetica: 204.3 pt at 9 is past the 198 pt inside
+            // the 202 pt box; 192.9 pt at 8.5 fits, 4 + 1.25 x 8.5 <= 15 high.
+            EXPECT_NE(drawn.find("/Helv 8.50 Tf"), std::string::npos) << drawn;
+        }
+    }
 }
 
 TEST(BLPdfForm, FieldsNotSetKeepTheTemplateAndStayEditable) {

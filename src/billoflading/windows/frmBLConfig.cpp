@@ -97,6 +97,10 @@ void frmBLConfig::buildControls() {
     connect(mlblDone, &ClickableLabel::clicked, this, &frmBLConfig::mlblDone_Click);
     connect(imgReader, &ClickableLabel::clicked, this, &frmBLConfig::imgReader_Click);
     connect(labReader, &ClickableLabel::clicked, this, &frmBLConfig::imgReader_Click);
+    // Tab reaches the link and Done after the boxes (their creation order);
+    // a click on them still leaves the focus where it was.
+    labReader->setFocusPolicy(Qt::TabFocus);
+    mlblDone->setFocusPolicy(Qt::TabFocus);
     const QCursor finger = LoadFingerCursor(QString::fromStdString(m_state.paths.appDir));
     imgReader->setCursor(finger);
     labReader->setCursor(finger);

@@ -3,6 +3,7 @@
 // typing rule, the refusal of no copies, what Done writes, and the installer
 // link drawn clear of the picture beside it.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -192,6 +193,24 @@ private slots:
         QVERIFY(f.dialogs.systemMessages[0].text.startsWith(
             "The installation file(s) for Acrobat Reader\nare not available"));
         QVERIFY(f.window->isVisible());
+    }
+
+    // After the boxes Tab reaches the installer link, then Done; Enter on
+    // Done writes the settings and closes the window.
+    void tabReachesTheLinkAndDone() {
+        Fixture f({"no", "no", "00.0", "1", "no"});
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.find<QCheckBox>("chkBackOfBL")->setFocus(Qt::OtherFocusReason);
+        QStringList visited;
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"labReader", "mlblDone"}));
+        f.find<QLineEdit>("txtBLCopies")->setText("3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(Stored(f.tariff.state()).copies, std::string("3"));
     }
 };
 
