@@ -13,6 +13,7 @@
 #include "engine/PostalCode.h"
 #include "engine/Startup.h"
 #include "engine/TariffDatabase.h"
+#include "platform/db/OneChangeCheck.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -127,6 +128,7 @@ std::string JsonText(const std::string& text) {
 }
 
 int RateThirdParty(AppState& state, const ShipmentInput& shipment) {
+    OneChangeCheck oneLook(*state.db().dbTariff);
     RatingContext& r = state.rating;
     r.Offshore = {};
     r.Origin.Country = kCountryNotChosen;

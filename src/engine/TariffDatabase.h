@@ -96,6 +96,9 @@ struct TariffDatabase {
     KeptRows discountFloors{"SELECT * FROM discounts"};
     // Whether a code is a shipping location: one field when it is.
     KeptRows shipZips{"SELECT * FROM shipzips"};
+    // The FAK profile of a location, ship direction and region, when it has
+    // one.
+    KeptRows fakProfiles{"SELECT * FROM faktable"};
 };
 
 // Opens the user's database (copied from the shipped one on first start),

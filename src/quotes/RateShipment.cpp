@@ -10,6 +10,7 @@
 #include "engine/Points.h"
 #include "engine/RateArithmetic.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OneChangeCheck.h"
 #include "platform/numtext/NumText.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/QuoteBuilder.h"
@@ -52,6 +53,7 @@ std::array<std::string, 5> classesAsEntered(const AppState& state, const Shipmen
 
 void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
                    CodAmountSource& cod, QuoteSheet& sheet) {
+    OneChangeCheck oneLookForTheRating(*state.db().dbTariff);
     RatingContext& rc = state.rating;
     rc.Taxes = CanadianTaxes{};
     const bool keptLines = state.billOfLading.KeepLines;

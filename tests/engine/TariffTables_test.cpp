@@ -17,15 +17,6 @@
 namespace tw {
 namespace {
 
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DbError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
 const std::vector<std::string> kRows = {
     // us_cities: 'a1b' and 'A1B' are one key, the first stored wins; a
     // binary and an empty key are never found.
@@ -103,7 +94,7 @@ TEST(TariffTables, ADamagedNumberIsTheStartUpErrorNamingIt) {
     for (const Case& c : cases) {
         test::TinyTariff tariff;
         tariff.sql({c.sql});
-        const std::string error = errorOf([&] { tariff.start(); });
+        const std::string error = test::DbErrorText([&] { tariff.start(); });
         EXPECT_NE(error.find(c.named), std::string::npos) << c.sql << ": " << error;
     }
 }

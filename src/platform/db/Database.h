@@ -66,6 +66,10 @@ public:
         return m_rowMemoClock->stamp(tables);
     }
 
+    // See RowMemoClock::holdCounter; OneChangeCheck holds it for a scope.
+    void holdChangeCheck() { m_rowMemoClock->holdCounter(); }
+    void releaseChangeCheck() { m_rowMemoClock->releaseCounter(); }
+
     bool tableExists(const std::string& table);
     bool indexExists(const std::string& sqliteIndexName);
     std::int64_t lastInsertRowid() const;

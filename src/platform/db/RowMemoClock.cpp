@@ -156,8 +156,13 @@ bool RowMemoClock::usableWithoutLock() {
     // any page it changed; a counter seen unchanged means no commit has
     // finished since, so rows remembered stand. It is read without a lock:
     // a counter caught while another connection commits reads as a change.
+    if (!m_counterFollowsCommits) return false;
+    if (m_counterReadInHold) {
+        lookAtOwnChanges();
+        return true;
+    }
     std::uint32_t counter = 0;
-    if (!m_counterFollowsCommits || !readChangeCounter(counter)) return false;
+    if (!readChangeCounter(counter)) return false;
     lookAtOwnChanges();
     if (!m_counterSeen || counter != m_changeCounter) {
         // Looked at under SQLite's own lock, which the counter was read
@@ -166,6 +171,7 @@ bool RowMemoClock::usableWithoutLock() {
         m_changeCounter = counter;
         m_counterSeen = true;
     }
+    m_counterReadInHold = m_counterHolds > 0;
     return true;
 }
 

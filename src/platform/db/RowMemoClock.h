@@ -64,6 +64,14 @@ public:
     // at without a transaction: rows it changed unseen move every table on.
     // Other connections' commits are not followed here.
     std::uint64_t ownChangesStamp(const TablesRead& tables);
+    // While held (holds nest), the change counter is read at the first look
+    // without a lock only: a piece of work such as one rating sees the
+    // commits finished before it began, as a read transaction would, without
+    // taking the lock.
+    void holdCounter() { ++m_counterHolds; }
+    void releaseCounter() {
+        if (--m_counterHolds == 0) m_counterReadInHold = false;
+    }
 
 private:
     static int authorize(void* self, int action, const char* first, const char* second,
@@ -101,6 +109,8 @@ private:
     bool m_counterFollowsCommits = false;
     bool m_counterSeen = false;
     std::uint32_t m_changeCounter = 0;
+    int m_counterHolds = 0;
+    bool m_counterReadInHold = false;
     std::int64_t m_otherCommits = -1;
     std::int64_t m_schemaVersion = -1;
     sqlite3_stmt* m_otherCommitsQuery = nullptr;
