@@ -166,7 +166,15 @@ void TariffTables::load(Keyed<Row>& keyed) {
             const std::optional<std::string_view> stored = textKey(row);
             if (!stored) return;
             foldKey(*stored, key);
-            if (keyed.rows.count(key) == 0) keyed.rows.emplace(key, keyed.read(row, keyed.table));
+            // Of equal keys only the first row is read, as a seek reads it.
+            const auto [at, added] = keyed.rows.try_emplace(key);
+            if (!added) return;
+            try {
+                at->second = keyed.read(row, keyed.table);
+            } catch (...) {
+                keyed.rows.erase(at);
+                throw;
+            }
         });
     } catch (...) {
         keyed.rows.clear();
