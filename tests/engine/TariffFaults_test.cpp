@@ -26,21 +26,12 @@
 #include "support/AppFolder.h"
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
+#include "support/TinyTariff.h"
 
 namespace fs = std::filesystem;
 
 namespace tw {
 namespace {
-
-// The message of the DbError the call throws; "none" when it throws none.
-std::string dbError(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const DbError& e) {
-        return e.what();
-    }
-    return "none";
-}
 
 // The sample tariff with the user's database in a scratch folder, where a
 // test may change it before start-up.
@@ -106,7 +97,7 @@ TEST(TariffFaults, ADamagedPageIsADbErrorWhereverItIsMet) {
     for (const Case& c : cases) {
         ScratchUser scratch;
         scratch.copySample().putByte(c.offset, '\xff');
-        const std::string error = dbError([&] {
+        const std::string error = test::DbErrorText([&] {
             scratch.start();
             c.use(scratch.state());
         });
@@ -123,7 +114,7 @@ TEST(TariffFaults, AUserDatabaseThatIsNoDatabaseOrIsCutShortIsAStartUpError) {
     for (const std::string& bytes : {std::string(5000, 'x'), sample.substr(0, 40960)}) {
         ScratchUser scratch;
         std::ofstream(scratch.database(), std::ios::binary) << bytes;
-        const std::string error = dbError([&] { scratch.start(); });
+        const std::string error = test::DbErrorText([&] { scratch.start(); });
         EXPECT_NE(error.find(scratch.database().string()), std::string::npos) << error;
     }
 }
@@ -145,7 +136,7 @@ TEST(TariffFaults, AUserDataFolderThatCannotBeUsedIsAStartUpErrorNamingIt) {
     }
     for (const fs::path& folder : folders) {
         ScratchUser scratch(folder.string());
-        const std::string error = dbError([&] { scratch.start(); });
+        const std::string error = test::DbErrorText([&] { scratch.start(); });
         EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
     }
     std::error_code ignored;
@@ -159,7 +150,7 @@ TEST(TariffFaults, AMatrixThatIsAFolderIsAStartUpErrorNamingIt) {
         fs::remove(app.path() / "data" / name);
         fs::create_directories(app.path() / "data" / name);
         AppState state(AppPaths{app.path().string(), home.path().string(), home.path().string()});
-        const std::string error = dbError([&] { RunStartupChain(state); });
+        const std::string error = test::DbErrorText([&] { RunStartupChain(state); });
         EXPECT_NE(error.find(name), std::string::npos) << error;
     }
 }
@@ -187,7 +178,7 @@ TEST(TariffFaults, ALockAnotherCopyHoldsIsAnErrorInSettingsAndStartUpButNotThePo
          }},
     };
     for (const auto& [name, use] : uses) {
-        const std::string error = dbError(use);
+        const std::string error = test::DbErrorText(use);
         EXPECT_NE(error.find("locked"), std::string::npos) << name << ": " << error;
     }
     other.exec("ROLLBACK");
@@ -255,7 +246,7 @@ TEST(TariffFaults, OddStoredValuesAreDbErrorsNamingTableFieldAndValue) {
     for (const Case& c : cases) {
         ScratchUser scratch;
         scratch.copySample().sql(c.sql);
-        const std::string error = dbError([&] {
+        const std::string error = test::DbErrorText([&] {
             scratch.start();
             c.use(scratch.state());
         });
