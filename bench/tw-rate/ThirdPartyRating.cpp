@@ -13,7 +13,7 @@
 #include "engine/PostalCode.h"
 #include "engine/Startup.h"
 #include "engine/TariffDatabase.h"
-#include "platform/db/ReadTransaction.h"
+#include "platform/db/OneChangeCheck.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -128,8 +128,7 @@ std::string JsonText(const std::string& text) {
 }
 
 int RateThirdParty(AppState& state, const ShipmentInput& shipment) {
-    // One file lock for the whole rating instead of one per look-up.
-    ReadTransaction transaction(*state.db().dbTariff);
+    OneChangeCheck oneLook(*state.db().dbTariff);
     RatingContext& r = state.rating;
     r.Offshore = {};
     r.Origin.Country = kCountryNotChosen;

@@ -80,10 +80,7 @@ std::string GetFloorValue(AppState& state, const std::string& originState,
     r.Dest.RegionCode = GetRegionCode(state, r.Dest.PostalCode);
 
     const PricingKey key = shipmentPricingKey(state, originState, destState);
-    if (key.zip != "ALL") {
-        requireDiscountRecord(state, key);
-        return requireDiscountField(state, key, "Floor");
-    }
+    if (key.zip != "ALL") return keptDiscountFloor(state, key);
 
     std::string floor = regionPairFloor(state, originState, destState);
     if (IsFloridaKeysZip(r.Dest.PostalCode)) floor = state.settings.FloorFlaKeys;
@@ -94,8 +91,7 @@ std::string GetFloorValue(AppState& state, const std::string& originState,
     if (originUS || destUS) {
         const PricingKey all{"ALL", static_cast<std::uint8_t>(originUS && destUS ? 1 : 4),
                              static_cast<std::uint8_t>(originUS ? 0 : 1)};
-        requireDiscountRecord(state, all);
-        const std::string own = requireDiscountField(state, all, "Floor");
+        const std::string own = keptDiscountFloor(state, all);
         if (LeadingNumber(own) > 0) floor = own;
     }
     return floor;

@@ -28,4 +28,8 @@ void requireDiscountRecord(AppState& state, const PricingKey& key);
 // the keys and the column when it is empty.
 std::string requireDiscountField(AppState& state, const PricingKey& key, const char* column);
 
+// The floor of the key's discount row, found and checked as the two above
+// do, once while the discounts table is unchanged.
+std::string keptDiscountFloor(AppState& state, const PricingKey& key);
+
 }  // namespace tw

@@ -129,6 +129,26 @@ std::string requireDiscountField(AppState& state, const PricingKey& key, const c
     return valueText(value);
 }
 
+namespace {
+
+// The key as the discount rows are kept by: the ZIP without regard to case,
+// as the table's index finds it.
+std::string keptKey(const PricingKey& key) {
+    std::string zip;
+    TariffTables::foldKey(key.zip, zip);
+    return zip + '\n' + std::to_string(key.region) + '\n' + std::to_string(key.ibob);
+}
+
+}  // namespace
+
+std::string keptDiscountFloor(AppState& state, const PricingKey& key) {
+    TariffDatabase& db = state.db();
+    return db.discountFloors.fields(*db.dbTariff, keptKey(key), [&] {
+        requireDiscountRecord(state, key);
+        return std::vector<std::string>{requireDiscountField(state, key, "Floor")};
+    })[0];
+}
+
 void requireDiscountRecord(AppState& state, const PricingKey& key) {
     if (!FindDiscountRecord(state, key.zip, key.region, key.ibob)) {
         throw DbError(kErrNoCurrentRecord,
@@ -148,7 +168,7 @@ void SetLaneFlags(AppState& state) {
         flags.DestZip600To608 = prefix >= 600 && prefix <= 608;
     }
     if (IsNumericCode(r.Dest.PostalCode)) {
-        flags.DestAtlantaZip = state.db().rsAtlantaDiscZips->seek("Zip Code", {r.Dest.PostalCode});
+        flags.DestAtlantaZip = state.db().rows().isAtlantaDiscZip(r.Dest.PostalCode);
     }
     const std::string& dest = r.Dest.State;
     flags.CanadaEastWest = (IsEasternProvince(origin) && IsWesternProvince(dest)) ||
@@ -159,9 +179,17 @@ void LoadShipmentDiscounts(AppState& state) {
     RatingContext& r = state.rating;
     CheckCachedFloorsAndDiscounts(state);
     const PricingKey key = shipmentPricingKey(state, r.Origin.State, r.Dest.State);
-    requireDiscountRecord(state, key);
+    TariffDatabase& db = state.db();
+    const std::vector<std::string>& percents =
+        db.discountRows.fields(*db.dbTariff, keptKey(key), [&] {
+            requireDiscountRecord(state, key);
+            std::vector<std::string> read;
+            for (const char* column : kDiscountColumns)
+                read.push_back(requireDiscountField(state, key, column));
+            return read;
+        });
     for (std::size_t b = 0; b < kDiscountColumns.size(); ++b) {
-        r.Breaks[b].DiscountPercent = requireDiscountField(state, key, kDiscountColumns[b]);
+        r.Breaks[b].DiscountPercent = percents[b];
         r.Breaks[b].RowDiscountPercent = r.Breaks[b].DiscountPercent;
     }
     r.Totals.Floor = GetFloorValue(state, r.Origin.State, r.Dest.State);

@@ -20,9 +20,21 @@ bool isIdentity(const std::string& profile) {
     return profile.empty() || profile == kIdentityProfile;
 }
 
-// Looks the profile up; a missing one counts as the identity.
+// Looks the profile up; a missing one counts as the identity. What each
+// location has is kept while the table is unchanged; a profile that applies
+// is found again, as the classes are read where the cursor stands.
 bool profileApplies(AppState& state, const std::string& zip, std::uint8_t ibob,
                     std::uint8_t region) {
+    TariffDatabase& db = state.db();
+    std::string key;
+    TariffTables::foldKey(zip, key);
+    key += '\n' + std::to_string(ibob) + '\n' + std::to_string(region);
+    const std::vector<std::string>& kept = db.fakProfiles.fields(*db.dbTariff, key, [&] {
+        return FindFAKRecord(state, zip, ibob, region)
+                   ? std::vector<std::string>{currentProfile(state)}
+                   : std::vector<std::string>{};
+    });
+    if (kept.empty() || isIdentity(kept[0])) return false;
     return FindFAKRecord(state, zip, ibob, region) && !isIdentity(currentProfile(state));
 }
 

@@ -26,6 +26,19 @@ float times(float f, double by) {
     return static_cast<float>(static_cast<double>(f) * by);
 }
 
+// Whether the code lies between the bounds, compared as the table's text
+// columns compare (ASCII letters without regard to case); an empty bound
+// holds nothing.
+bool inRange(const std::string& code, const std::optional<std::string>& low,
+             const std::optional<std::string>& high) {
+    if (!low || !high) return false;
+    std::string c, l, h;
+    TariffTables::foldKey(code, c);
+    TariffTables::foldKey(*low, l);
+    TariffTables::foldKey(*high, h);
+    return c >= l && c <= h;
+}
+
 template <std::size_t N>
 bool inUsedEntries(const std::array<std::string, N>& list, const std::string& code) {
     // Entry 0 is never used.
@@ -35,9 +48,7 @@ bool inUsedEntries(const std::array<std::string, N>& list, const std::string& co
 }  // namespace
 
 float GetZipBump(AppState& state, const std::string& code) {
-    TableCursor& zipArbs = *state.db().rsZipArbs;
-    if (!zipArbs.seek("byzip", {code})) return 0.0f;
-    return zipArbs.single("bump");
+    return state.db().rows().zipBump(code).value_or(0.0f);
 }
 
 bool IsListedZip3Six(const AppState& state, const std::string& code) {
@@ -101,19 +112,16 @@ float DestinationFactor(AppState& state) {
 float MarketLanePush(AppState& state) {
     const std::string& o = state.rating.Origin.RatingCode;
     const std::string& d = state.rating.Dest.RatingCode;
-    const auto rows = state.db().dbTariff->query(
-        "SELECT push FROM \"MKTLN\" WHERE ? >= Olo AND ? <= Ohi AND ? >= Dlo AND ? <= Dhi "
-        "ORDER BY rowid LIMIT 1",
-        {o, o, d, d});
-    if (rows.empty()) return 1.0f;
-    const Value& push = rows[0][0];
-    const double value = SingleFieldNumber(push, "MKTLN", "push");
-    if (isNull(push) || !(value > 0)) {
-        throw DbError(kErrBadFile, "The market lane from '" + o + "' to '" + d +
-                                       "' has the push '" + valueText(push) +
-                                       "', which is not a positive factor.");
+    for (const MarketLaneRow& lane : state.db().rows().marketLanes()) {
+        if (!(inRange(o, lane.olo, lane.ohi) && inRange(d, lane.dlo, lane.dhi))) continue;
+        if (isNull(lane.push) || !(lane.pushNumber > 0)) {
+            throw DbError(kErrBadFile, "The market lane from '" + o + "' to '" + d +
+                                           "' has the push '" + valueText(lane.push) +
+                                           "', which is not a positive factor.");
+        }
+        return lane.pushNumber;
     }
-    return static_cast<float>(value);
+    return 1.0f;
 }
 
 }  // namespace tw

@@ -28,9 +28,9 @@ std::string twoDigits(const MatrixFile& matrix, std::int32_t position) {
 }
 
 std::optional<std::int32_t> centreSubscript(AppState& state, const std::string& sic) {
-    TableCursor& centres = *state.db().rsSvcCtrs;
-    if (!centres.seek("bysic", {sic})) return std::nullopt;
-    const std::int64_t subscript = centres.integer("subscript");
+    const std::optional<std::int64_t> found = state.db().rows().centreSubscript(sic);
+    if (!found) return std::nullopt;
+    const std::int64_t subscript = *found;
     if (subscript < 1 || subscript > kServiceCentreSide) {
         throw DbError(kErrSubscript, "Service centre '" + sic + "' has subscript " +
                                          std::to_string(subscript) + ", outside 1-575.");
@@ -41,9 +41,9 @@ std::optional<std::int32_t> centreSubscript(AppState& state, const std::string& 
 }  // namespace
 
 std::optional<std::int16_t> GetZip3Subscript(AppState& state, const std::string& code) {
-    TableCursor& zipList = *state.db().rsZipList;
-    if (!zipList.seek("byzip", {code})) return std::nullopt;
-    const std::int64_t subscript = zipList.integer("subscript");
+    const std::optional<std::int64_t> found = state.db().rows().zipSubscript(code);
+    if (!found) return std::nullopt;
+    const std::int64_t subscript = *found;
     if (subscript < INT16_MIN || subscript > INT16_MAX) {
         throw DbError(kErrSubscript, "The ZIP list gives '" + code + "' the subscript " +
                                          std::to_string(subscript) + ".");
@@ -109,12 +109,11 @@ void LoadRateGrid(AppState& state, std::int32_t rateBase) {
 }
 
 std::string GetServiceCenter(AppState& state, const std::string& code) {
-    TableCursor& fullZip = *state.db().rsFullZip;
-    if (IsNumericCode(code))
-        return fullZip.seek("byzip", {code}) ? fullZip.text("SIC") : kNoServiceCentre;
-    if (fullZip.seek("byzip", {leftText(code, 5)}) || fullZip.seek("byzip", {leftText(code, 4)}))
-        return fullZip.text("SIC");
-    return kNoServiceCentre;
+    TariffTables& tables = state.db().rows();
+    const std::string* centre =
+        tables.serviceCentre(IsNumericCode(code) ? code : leftText(code, 5));
+    if (!centre && !IsNumericCode(code)) centre = tables.serviceCentre(leftText(code, 4));
+    return centre ? *centre : kNoServiceCentre;
 }
 
 std::uint8_t GetServiceDays(AppState& state, const std::string& originCode,

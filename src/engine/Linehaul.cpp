@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -156,7 +157,10 @@ void oneLineRow(AppState& state, const Lines& lines, int b, int& k) {
     discountOneLine(row);
 }
 
-void severalLinesRow(AppState& state, const Lines& lines, int b, int& k) {
+// The deficit class is read from the lines' class texts once per shipment,
+// at the first row that charges a deficit.
+void severalLinesRow(AppState& state, const Lines& lines, int b, int& k,
+                     std::optional<float>& deficitClass) {
     RatingTotals& totals = state.rating.Totals;
     BreakResult& row = state.rating.Breaks[b];
     const bool deficit = b != totals.WeightBreak;
@@ -167,9 +171,9 @@ void severalLinesRow(AppState& state, const Lines& lines, int b, int& k) {
         totals.RunningCharge += row.Charge[i];
     }
     if (deficit) {
-        const float deficitClass =
-            substitutedClass(state.rating.Lane, LowestLineClass(state, lines.count));
-        row.DeficitRate = breakRate(state, b, deficitClass);
+        if (!deficitClass)
+            deficitClass = substitutedClass(state.rating.Lane, LowestLineClass(state, lines.count));
+        row.DeficitRate = breakRate(state, b, *deficitClass);
         // In double: a total far below zero would overflow 32 bits.
         row.DeficitWeight = static_cast<float>(static_cast<double>(kBreakTable[k]) - lines.total);
         row.DeficitCharge = cents(row.DeficitWeight / 100.0 * row.DeficitRate + kAddend);
@@ -202,11 +206,12 @@ void ComputeLinehaul(AppState& state, std::uint8_t /*mode: quote and bill comput
 
     if (lines.total < 2000) minimumChargeRow(state);
     if (lines.count == 0) return;
+    std::optional<float> deficitClass;
     for (int b = totals.WeightBreak; b <= totals.LastBreak; ++b) {
         if (lines.count == 1) {
             oneLineRow(state, lines, b, k);
         } else {
-            severalLinesRow(state, lines, b, k);
+            severalLinesRow(state, lines, b, k, deficitClass);
         }
     }
 }

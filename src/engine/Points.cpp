@@ -25,10 +25,9 @@ struct FoundPoint {
     std::uint8_t country = kCountryUS;
 };
 
-FoundPoint canadianPoint(AppState& state, const TableCursor& row, const std::string& code) {
+FoundPoint canadianPoint(AppState& state, const CityRow& row, const std::string& code) {
     const std::string baseZone = requireBaseZone(state, code);
-    const std::string province = row.text("Province");
-    return {trimBlanks(row.text("city")) + ", " + province, province, baseZone,
+    return {trimBlanks(row.city) + ", " + row.region, row.region, baseZone,
             requireGridIndex(state, baseZone, code), kCountryCanada};
 }
 
@@ -39,23 +38,21 @@ void notFound(ShipmentPoint& point) {
 
 bool lookupZip(AppState& state, EntryView* view, const std::string& code, std::uint8_t pointFlag) {
     ShipmentPoint& point = chosenPoint(state, pointFlag);
-    TariffDatabase& db = state.db();
+    TariffTables& tables = state.db().rows();
     std::optional<FoundPoint> found;
     if (IsNumericCode(code)) {
-        TableCursor& usCities = *db.rsUSCities;
-        if (usCities.seek("byzip", {code})) {
-            const std::string stateCode = usCities.text("state");
+        if (const CityRow* city = tables.usCity(code)) {
             const std::string prefix = leftText(code, 3);
-            found = FoundPoint{trimBlanks(usCities.text("city")) + ", " + stateCode, stateCode,
-                               prefix, requireGridIndex(state, prefix, code), kCountryUS};
+            found = FoundPoint{trimBlanks(city->city) + ", " + city->region, city->region, prefix,
+                               requireGridIndex(state, prefix, code), kCountryUS};
         }
-    } else if (db.rsCanRural->seek("byzip", {code})) {
-        found = canadianPoint(state, *db.rsCanRural, code);
+    } else if (const CityRow* rural = tables.ruralCity(code)) {
+        found = canadianPoint(state, *rural, code);
     } else {
         if (view) view->setBusy(true);
         try {
-            if (db.rsCanCities->seek("byzip", {leftText(code, 4)}))
-                found = canadianPoint(state, *db.rsCanCities, code);
+            if (const CityRow* city = tables.canadianCity(leftText(code, 4)))
+                found = canadianPoint(state, *city, code);
         } catch (...) {
             if (view) view->setBusy(false);
             throw;
@@ -105,9 +102,9 @@ bool LookupZip(AppState& state, EntryView& view, const std::string& code, std::u
 
 bool IsOffshoreZip(AppState& state, const std::string& zip) {
     if (!IsNumericCode(zip)) return false;
-    TableCursor& usCities = *state.db().rsUSCities;
-    if (!usCities.seek("byzip", {zip})) return false;
-    const std::string stateCode = usCities.text("state");
+    const CityRow* city = state.db().rows().usCity(zip);
+    if (!city) return false;
+    const std::string& stateCode = city->region;
     if (stateCode != "AK" && stateCode != "PR" && stateCode != "HI") return false;
     state.rating.Offshore.StateCode = stateCode;
     return true;
@@ -116,7 +113,17 @@ bool IsOffshoreZip(AppState& state, const std::string& zip) {
 bool IsShipZip(AppState& state, std::string& code, std::uint8_t pointFlag) {
     if (code.empty() || code[0] < '0' || code[0] > '9')
         code = leftText(chosenPoint(state, pointFlag).PostalCode, 3);
-    return state.db().rsShipZips->seek("byzip", {code});
+    TariffDatabase& db = state.db();
+    std::string key;
+    TariffTables::foldKey(code, key);
+    return !db.shipZips
+                .fields(*db.dbTariff, key,
+                        [&] {
+                            return db.rsShipZips->seek("byzip", {code})
+                                       ? std::vector<std::string>{code}
+                                       : std::vector<std::string>{};
+                        })
+                .empty();
 }
 
 bool IsCanadaDomestic(const AppState& state) {
@@ -124,16 +131,15 @@ bool IsCanadaDomestic(const AppState& state) {
 }
 
 std::optional<std::string> GetBaseZone(AppState& state, const std::string& postalCode) {
-    TableCursor& can3 = *state.db().rsCan3;
-    if (!can3.seek("can3post", {leftText(postalCode, 3)})) return std::nullopt;
-    return can3.text("basezone");
+    const std::string* baseZone = state.db().rows().baseZone(leftText(postalCode, 3));
+    if (!baseZone) return std::nullopt;
+    return *baseZone;
 }
 
 std::optional<std::string> FirstZipForZip3(AppState& state, const std::string& prefix) {
-    const auto rows = state.db().dbTariff->query(
-        "SELECT zip FROM us_cities WHERE substr(zip, 1, 3) = ? ORDER BY zip LIMIT 1", {prefix});
-    if (rows.empty()) return std::nullopt;
-    return valueText(rows[0][0]);
+    const std::string* zip = state.db().rows().firstZipOfPrefix(prefix);
+    if (!zip) return std::nullopt;
+    return *zip;
 }
 
 std::string GetRegionCode(AppState& state, const std::string& code) {

@@ -30,9 +30,9 @@ bool isOneOf(const std::array<const char*, N>& list, const std::string& text) {
 
 bool NeitherZipInIndPts(AppState& state, const std::string& firstCode,
                         const std::string& secondCode) {
-    TableCursor& indPts = *state.db().rsIndPts;
-    if (indPts.seek("zip", {indPtsKey(secondCode)})) return false;
-    return !indPts.seek("zip", {indPtsKey(firstCode)});
+    TariffTables& tables = state.db().rows();
+    if (tables.isIndirectPoint(indPtsKey(secondCode))) return false;
+    return !tables.isIndirectPoint(indPtsKey(firstCode));
 }
 
 bool IsHCDRZip(AppState& state, const std::string& code) {
@@ -41,13 +41,12 @@ bool IsHCDRZip(AppState& state, const std::string& code) {
     if (!IsNumericCode(prefix))
         result = !code.empty() && code[0] == kHighCostProvinceLetter;
     else
-        result = state.db().rsHCDRS235->seek("byzip", {code});
+        result = state.db().rows().isHighCostZip(code);
     return result || isOneOf(kHighCostPrefixes, prefix);
 }
 
 bool IsAlaskaSpecialZone(AppState& state, const std::string& zip) {
-    TableCursor& zones = *state.db().rsAKZones;
-    return zones.seek("byzip", {zip}) && zones.integer("zone") == kAlaskaSpecialZone;
+    return state.db().rows().alaskaZone(zip) == kAlaskaSpecialZone;
 }
 
 bool IsHawaiiSpecialServiceZip(const std::string& zip) {

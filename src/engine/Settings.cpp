@@ -78,11 +78,18 @@ const CachedKey kFloorsAndDiscounts[] = {
 
 }  // namespace
 
-void CheckCachedFloorsAndDiscounts(const AppState& state) {
-    for (const CachedKey& k : kFloorsAndDiscounts) {
+void CheckCachedFloorsAndDiscounts(AppState& state) {
+    std::vector<std::string>& checked = state.settings.CheckedFloorsAndDiscounts;
+    checked.resize(std::size(kFloorsAndDiscounts));
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        const CachedKey& k = kFloorsAndDiscounts[i];
+        const std::string& text = state.settings.*k.field;
+        // Unchecked entries start empty, which reads as 0: good too.
+        if (text == checked[i]) continue;
         const bool floor = std::string_view(k.key).rfind("FLOOR_", 0) == 0;
-        BoundedFieldNumber(Value{state.settings.*k.field}, floor ? kLargestAmount : kLargestPercent,
-                           "tblConfig", k.key);
+        BoundedFieldNumber(Value{text}, floor ? kLargestAmount : kLargestPercent, "tblConfig",
+                           k.key);
+        checked[i] = text;
     }
 }
 

@@ -18,8 +18,9 @@ double GetConfigNumber(AppState& state, const std::string& key, const std::strin
                        double limit);
 // Checks the floors and default discounts the cache holds: each must read
 // as an amount (a floor) or a percentage (a discount). Throws DbError naming
-// the setting otherwise.
-void CheckCachedFloorsAndDiscounts(const AppState& state);
+// the setting otherwise. Texts found good before and unchanged since are
+// not read again.
+void CheckCachedFloorsAndDiscounts(AppState& state);
 // Saves the value of the key at once; a key missing from the table is added,
 // so a setting the user changes is never lost.
 void SetConfigValue(AppState& state, const std::string& key, const std::string& value);

@@ -3,6 +3,7 @@
 // the user changes it or it is read again for Canadian funds.
 
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -28,6 +29,9 @@ struct SettingsCache {
     std::string DefaultDensity;
     float GuaranteedPct = 0;
     std::string ExchangeRate;
+    // The floors and default discounts as last found to be numbers within
+    // range: a rating checks again only the texts that changed since.
+    std::vector<std::string> CheckedFloorsAndDiscounts;
 };
 
 }  // namespace tw

@@ -77,11 +77,18 @@ void OpenTariffDatabase(AppState& state) {
     db.pqgrd.open(data + "pqgrd.dat", kMatrixSize);
     db.pqlns.open(data + "pqlns.dat", kMatrixSize);
     db.pqmap.open(data + "pqmap.dat", kMatrixSize);
+    db.tables = std::make_unique<TariffTables>(*db.dbTariff);
+}
+
+TariffTables& TariffDatabase::rows() const {
+    if (!tables) throw DbError(kErrDatabase, "The tariff's tables are not read.");
+    return *tables;
 }
 
 void CloseTariffDatabase(AppState& state) {
     if (!state.tariff) return;
     TariffDatabase& db = *state.tariff;
+    db.tables.reset();
     db.rsPonyOut.close();
     db.rsCanadaRateSheet.close();
     for (auto it = kCursors.rbegin(); it != kCursors.rend(); ++it) (db.*(it->slot)).close();

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/KeptRows.h"
+#include "engine/TariffTables.h"
 #include "platform/binfile/BinaryFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/TableCursor.h"
@@ -83,6 +85,20 @@ struct TariffDatabase {
     // The grid files and the transit-day matrix, read once each: the
     // tariff's binary files do not change while it is open.
     FileCache binaryFiles;
+
+    // The tariff rows every rating reads, in memory; throws DbError when
+    // start-up stopped before they were read.
+    TariffTables& rows() const;
+    std::unique_ptr<TariffTables> tables;
+    // The discount rows of the pricing keys rated, each field checked: the
+    // break discounts, and the floor apart (it is read only for some keys).
+    KeptRows discountRows{"SELECT * FROM discounts"};
+    KeptRows discountFloors{"SELECT * FROM discounts"};
+    // Whether a code is a shipping location: one field when it is.
+    KeptRows shipZips{"SELECT * FROM shipzips"};
+    // The FAK profile of a location, ship direction and region, when it has
+    // one.
+    KeptRows fakProfiles{"SELECT * FROM faktable"};
 };
 
 // Opens the user's database (copied from the shipped one on first start),

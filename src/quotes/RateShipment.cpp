@@ -10,7 +10,7 @@
 #include "engine/Points.h"
 #include "engine/RateArithmetic.h"
 #include "platform/db/DbError.h"
-#include "platform/db/ReadTransaction.h"
+#include "platform/db/OneChangeCheck.h"
 #include "platform/numtext/NumText.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/QuoteBuilder.h"
@@ -53,7 +53,7 @@ std::array<std::string, 5> classesAsEntered(const AppState& state, const Shipmen
 
 void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
                    CodAmountSource& cod, QuoteSheet& sheet) {
-    ReadTransaction oneLockForTheRating(*state.db().dbTariff);
+    OneChangeCheck oneLookForTheRating(*state.db().dbTariff);
     RatingContext& rc = state.rating;
     rc.Taxes = CanadianTaxes{};
     const bool keptLines = state.billOfLading.KeepLines;
@@ -73,7 +73,6 @@ void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& pr
     QuoteContext q{state, sheet, entries, prompter, cod};
     LoadQuoteSheet(q);
     ShowQuote(q, 0);
-    oneLockForTheRating.commit();
 }
 
 void RateShipment(AppState& state, const ShipmentEntries& entries, Prompter& prompter,

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <string>
 #include <vector>
 
+#include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/Discounts.h"
 #include "platform/db/DbError.h"
@@ -383,6 +386,45 @@ TEST_F(DiscountsTest, AMissingRowOrEmptyFieldIsRefusedNamingIt) {
             ADD_FAILURE() << "no error; expected: " << c.message;
         } catch (const DbError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+// The discount row of a pricing key is read and checked once, then given
+// again while the table is unchanged: a change saved by this copy of the
+// program or committed by another is seen by the next rating, a field
+// emptied since is refused again.
+TEST_F(DiscountsTest, TheNextRatingSeesTheRowAsChangedByEitherCopy) {
+    AppState& state = start();
+    const Point from{"75201", "752", "TX", US, false}, to{"61602", "616", "IL", US, false};
+    const auto rate = [&] {
+        lane(state, from, to);
+        LoadShipmentDiscounts(state);
+        return discounts(state) + " / " + state.rating.Totals.Floor;
+    };
+    const std::string third = " / 103.00";  // PLT to PLT across states
+    ASSERT_EQ(rate(), repeated("45.0", 11) + third);
+    ASSERT_EQ(rate(), repeated("45.0", 11) + third);
+    state.db().dbTariff->execute(
+        "UPDATE discounts SET dmc = '47.5' WHERE zip = 'ALL' AND region = 1");
+    EXPECT_EQ(rate(), "47.5 " + repeated("45.0", 10) + third);
+    {
+        SQLite::Database other(UserDatabasePath(state.paths), SQLite::OPEN_READWRITE);
+        other.exec(
+            "UPDATE discounts SET d30m = '49.0', Floor = '150.00' WHERE zip = 'ALL'"
+            " AND region = 1");
+    }
+    EXPECT_EQ(rate(), "47.5 " + repeated("45.0", 9) + " 49.0 / 150.00");
+    {
+        SQLite::Database other(UserDatabasePath(state.paths), SQLite::OPEN_READWRITE);
+        other.exec("UPDATE discounts SET d5c = NULL WHERE zip = 'ALL' AND region = 1");
+    }
+    for (int time = 0; time < 2; ++time) {
+        try {
+            rate();
+            ADD_FAILURE() << "an emptied field was not refused";
+        } catch (const DbError& e) {
+            EXPECT_EQ(std::string(e.what()), "The discount row ALL, region 1, IBOB 0 has no d5c");
         }
     }
 }

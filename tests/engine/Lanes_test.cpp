@@ -13,15 +13,6 @@
 namespace tw {
 namespace {
 
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DbError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
 // A grid file whose row r holds r x 100 + i in value i, except where a row
 // is given explicitly.
 std::string gridFile(int rows, int explicitRow = 0, const std::vector<std::int32_t>& values = {}) {
@@ -58,7 +49,7 @@ TEST(LaneRecordNumber, RefusesASubscriptOutsideTheMatrix) {
                  {1, 1054, "subscript 1054"},
                  {-3, 2, "subscript -3"}};
     for (const Case& c : cases) {
-        const std::string message = errorOf([&] { LaneRecordNumber(c.o, c.d); });
+        const std::string message = test::DbErrorText([&] { LaneRecordNumber(c.o, c.d); });
         EXPECT_NE(message.find(c.named), std::string::npos)
             << c.o << " to " << c.d << ": " << message;
     }
@@ -100,7 +91,7 @@ TEST(ReadRateBase, RefusesAByteAbove99AndAPositionOutsideTheMatrices) {
                  {1108810, {"position 1108810"}}};
     for (const Case& c : cases) {
         state.rating.Lane.GridNumber = "old";
-        const std::string message = errorOf([&] { ReadRateBase(state, c.position); });
+        const std::string message = test::DbErrorText([&] { ReadRateBase(state, c.position); });
         for (const char* part : c.named)
             EXPECT_NE(message.find(part), std::string::npos) << c.position << ": " << message;
         EXPECT_EQ(state.rating.Lane.GridNumber, "old") << c.position;
@@ -175,7 +166,7 @@ TEST(LoadRateGrid, RefusesBrokenGridsAndLeavesTheLaneAsItWas) {
     for (const Case& c : cases) {
         state.rating.Lane.GridRates.fill(777);
         state.rating.Lane.OriginFactor = 3.0f;
-        const std::string message = errorOf([&] { LoadRateGrid(state, c.rateBase); });
+        const std::string message = test::DbErrorText([&] { LoadRateGrid(state, c.rateBase); });
         for (const char* part : c.named)
             EXPECT_NE(message.find(part), std::string::npos) << c.fault << ": " << message;
         EXPECT_EQ(state.rating.Lane.GridRates[0], 777) << c.fault;
@@ -192,7 +183,8 @@ TEST(GetZip3Subscript, GivesTheListedSubscriptAndNothingForAnUnlistedCode) {
     EXPECT_EQ(GetZip3Subscript(state, "tor"), std::optional<std::int16_t>(1053));
     EXPECT_EQ(GetZip3Subscript(state, "010"), std::optional<std::int16_t>(1));
     EXPECT_EQ(GetZip3Subscript(state, "999"), std::nullopt);
-    EXPECT_NE(errorOf([&] { GetZip3Subscript(state, "BIG"); }).find("40000"), std::string::npos);
+    EXPECT_NE(test::DbErrorText([&] { GetZip3Subscript(state, "BIG"); }).find("40000"),
+              std::string::npos);
 }
 
 // Service centres: XCH 1, UAT 2, POT 3, BVC 4, PTO 575; ORP has no svcctrs
@@ -260,7 +252,7 @@ TEST(GetServiceDays, RefusesABadCentreSubscriptAndAMatrixOfAnotherSize) {
         serviceTariff(badSize, std::string(330625, '\0'))
             .file("data/svc.dat", std::string(size, '\3'));
         AppState& a = badSize.start();
-        const std::string message = errorOf([&] { GetServiceDays(a, "60601", "30301"); });
+        const std::string message = test::DbErrorText([&] { GetServiceDays(a, "60601", "30301"); });
         EXPECT_NE(message.find(std::to_string(size) + " bytes instead of 330625"),
                   std::string::npos)
             << message;
@@ -270,7 +262,7 @@ TEST(GetServiceDays, RefusesABadCentreSubscriptAndAMatrixOfAnotherSize) {
     badSubscript.sql({"INSERT INTO Fullzip VALUES ('70112', 'LNO')",
                       "INSERT INTO svcctrs (SIC, subscript) VALUES ('LNO', 576)"});
     AppState& b = serviceTariff(badSubscript, std::string(330625, '\0')).start();
-    const std::string message = errorOf([&] { GetServiceDays(b, "60601", "70112"); });
+    const std::string message = test::DbErrorText([&] { GetServiceDays(b, "60601", "70112"); });
     EXPECT_NE(message.find("LNO"), std::string::npos) << message;
     EXPECT_NE(message.find("576"), std::string::npos) << message;
 }

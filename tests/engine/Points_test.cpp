@@ -15,15 +15,6 @@
 namespace tw {
 namespace {
 
-std::string errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DbError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
 // us_cities 60601 (city stored with trailing blanks), 60602, offshore ZIPs;
 // can_rural T0E1A0; can_cities M5V2 (first four characters only).
 const std::vector<std::string> kPointRows = {
@@ -106,7 +97,7 @@ TEST(LookupZip, APointWithoutBaseZoneOrSubscriptIsBrokenDataAndLeavesThePoint) {
     };
     for (const Case& c : cases) {
         state.rating.Dest = stalePoint();
-        const std::string message = errorOf([&] { LookupZip(state, c.code, 1); });
+        const std::string message = test::DbErrorText([&] { LookupZip(state, c.code, 1); });
         EXPECT_NE(message.find(c.named), std::string::npos) << c.code << ": " << message;
         EXPECT_EQ(state.rating.Dest.CityText, "OLD, ZZ") << c.code;
         EXPECT_EQ(state.rating.Dest.Country, kCountryUS) << c.code;
@@ -188,7 +179,8 @@ TEST(GetRegionCode, ComesFromTheServiceCentreOfTheZipOrIsPNQForCanada) {
         {"M5V2T6", "PNQ"},
     };
     for (const Case& c : cases) EXPECT_EQ(GetRegionCode(state, c.code), c.region) << c.code;
-    EXPECT_NE(errorOf([&] { GetRegionCode(state, "555"); }).find("'555'"), std::string::npos);
+    EXPECT_NE(test::DbErrorText([&] { GetRegionCode(state, "555"); }).find("'555'"),
+              std::string::npos);
 }
 
 TEST(GetRegionNumber, PutsTheLocationsOwnRegionFirstAndTheOthersInOrder) {

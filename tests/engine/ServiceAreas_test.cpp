@@ -11,7 +11,9 @@
 namespace tw {
 namespace {
 
-TEST(NeitherZipInIndPts, SeeksTheDestinationFirstAndPostalCodesBySixCharacters) {
+// The list is the tariff's, read from memory: no cursor is moved, so only
+// the answers show how each code is sought.
+TEST(NeitherZipInIndPts, ZipsAreSoughtWholeAndPostalCodesBySixCharacters) {
     test::TinyTariff tariff;
     AppState& state =
         tariff.sql({"INSERT INTO IndPts VALUES ('59001'), ('M5V2T6'), ('K1A0B9')"}).start();
@@ -19,22 +21,15 @@ TEST(NeitherZipInIndPts, SeeksTheDestinationFirstAndPostalCodesBySixCharacters) 
         const char* origin;
         const char* dest;
         bool neither;
-        const char* cursorOn;  // the row the last seek found; "" for none
     } cases[] = {
-        {"60601", "30301", true, ""},
-        {"59001", "30301", false, "59001"},
-        {"60601", "59001", false, "59001"},
-        // destination listed: false at once, the origin is not sought
-        {"K1A0B9", "M5V2T6", false, "M5V2T6"},
-        {"60601", "M5V2T6A", false, "M5V2T6"},  // sought by "M5V2T6"
-        {"M5V2T", "60601", true, ""},
-        {"5900", "59001X", true, ""},  // a ZIP is sought whole; "59001X" by all six
+        {"60601", "30301", true},    {"59001", "30301", false},   {"60601", "59001", false},
+        {"K1A0B9", "M5V2T6", false}, {"60601", "M5V2T6A", false},  // sought by "M5V2T6"
+        {"M5V2T", "60601", true},    {"5900", "59001X", true},  // a ZIP is sought whole; "59001X"
+                                                                // by all six
+        {"m5v2t6", "60601", false},                             // letters without regard to case
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NeitherZipInIndPts(state, c.origin, c.dest), c.neither)
-            << c.origin << " to " << c.dest;
-        TableCursor& indPts = *state.db().rsIndPts;
-        EXPECT_EQ(indPts.hasCurrent() ? indPts.text("zip") : "", c.cursorOn)
             << c.origin << " to " << c.dest;
     }
 }

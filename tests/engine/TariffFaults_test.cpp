@@ -26,21 +26,12 @@
 #include "support/AppFolder.h"
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
+#include "support/TinyTariff.h"
 
 namespace fs = std::filesystem;
 
 namespace tw {
 namespace {
-
-// The message of the DbError the call throws; "none" when it throws none.
-std::string dbError(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const DbError& e) {
-        return e.what();
-    }
-    return "none";
-}
 
 // The sample tariff with the user's database in a scratch folder, where a
 // test may change it before start-up.
@@ -75,7 +66,18 @@ private:
     AppState m_state;
 };
 
-// One byte changed: the page-type byte of three pages of the sample.
+// Where the first page of a table of the sample begins in its file.
+std::int64_t rootPageOffset(const std::string& table) {
+    SQLite::Database sample((fs::path(test::SampleAppDir()) / "data/z2008.db").string());
+    const std::int64_t pageSize = sample.execAndGet("PRAGMA page_size").getInt64();
+    SQLite::Statement root(sample, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+    root.bind(1, table);
+    if (!root.executeStep()) throw std::runtime_error("no table " + table);
+    return (root.getColumn(0).getInt64() - 1) * pageSize;
+}
+
+// One byte changed: the page-type byte of a page of the sample. The tariff's
+// cities and service centres are read into memory at start-up.
 TEST(TariffFaults, ADamagedPageIsADbErrorWhereverItIsMet) {
     struct Case {
         std::int64_t offset;
@@ -84,13 +86,18 @@ TEST(TariffFaults, ADamagedPageIsADbErrorWhereverItIsMet) {
     };
     const std::vector<Case> cases = {
         {32768, "start-up (the settings index)", [](AppState&) {}},
-        {155648, "the ZIP look-up", [](AppState& s) { LookupZip(s, "60601", 0); }},
-        {102400, "the transit days", [](AppState& s) { GetServiceDays(s, "60601", "10001"); }},
+        {rootPageOffset("us_cities"), "start-up (the cities)", [](AppState&) {}},
+        {rootPageOffset("svcctrs"), "start-up (the service centres)", [](AppState&) {}},
+        {rootPageOffset("discounts"), "the discount row",
+         [](AppState& s) {
+             test::LookUpLaneRateBase(s, "60601", "10001");
+             LoadShipmentDiscounts(s);
+         }},
     };
     for (const Case& c : cases) {
         ScratchUser scratch;
         scratch.copySample().putByte(c.offset, '\xff');
-        const std::string error = dbError([&] {
+        const std::string error = test::DbErrorText([&] {
             scratch.start();
             c.use(scratch.state());
         });
@@ -107,7 +114,7 @@ TEST(TariffFaults, AUserDatabaseThatIsNoDatabaseOrIsCutShortIsAStartUpError) {
     for (const std::string& bytes : {std::string(5000, 'x'), sample.substr(0, 40960)}) {
         ScratchUser scratch;
         std::ofstream(scratch.database(), std::ios::binary) << bytes;
-        const std::string error = dbError([&] { scratch.start(); });
+        const std::string error = test::DbErrorText([&] { scratch.start(); });
         EXPECT_NE(error.find(scratch.database().string()), std::string::npos) << error;
     }
 }
@@ -129,7 +136,7 @@ TEST(TariffFaults, AUserDataFolderThatCannotBeUsedIsAStartUpErrorNamingIt) {
     }
     for (const fs::path& folder : folders) {
         ScratchUser scratch(folder.string());
-        const std::string error = dbError([&] { scratch.start(); });
+        const std::string error = test::DbErrorText([&] { scratch.start(); });
         EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
     }
     std::error_code ignored;
@@ -143,23 +150,26 @@ TEST(TariffFaults, AMatrixThatIsAFolderIsAStartUpErrorNamingIt) {
         fs::remove(app.path() / "data" / name);
         fs::create_directories(app.path() / "data" / name);
         AppState state(AppPaths{app.path().string(), home.path().string(), home.path().string()});
-        const std::string error = dbError([&] { RunStartupChain(state); });
+        const std::string error = test::DbErrorText([&] { RunStartupChain(state); });
         EXPECT_NE(error.find(name), std::string::npos) << error;
     }
 }
 
-// A second copy of the program holding the file: the point boxes, a
-// settings read and start-up each wait, then report it; nothing ends.
-TEST(TariffFaults, ALockAnotherCopyHoldsIsAnErrorInThePointBoxesSettingsAndStartUp) {
+// A second copy of the program holding the file: a settings write, a
+// settings read not made before and start-up each wait, then report it;
+// nothing ends. The point boxes read the tariff's rows held in memory and
+// need no lock.
+TEST(TariffFaults, ALockAnotherCopyHoldsIsAnErrorInSettingsAndStartUpButNotThePointBoxes) {
     ScratchUser scratch;
     scratch.copySample().start();
     AppState& state = scratch.state();
     SQLite::Database other(scratch.database().string(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
+    EXPECT_TRUE(LookupZip(state, "60601", 0));
+    EXPECT_TRUE(IsOffshoreZip(state, "99501"));
     const std::vector<std::pair<const char*, std::function<void()>>> uses = {
-        {"LookupZip", [&] { LookupZip(state, "60601", 0); }},
-        {"GetConfigValue", [&] { GetConfigValue(state, "FLOOR_pmdinter", "0"); }},
-        {"IsOffshoreZip", [&] { IsOffshoreZip(state, "99501"); }},
+        {"SetConfigValue", [&] { SetConfigValue(state, "FLOOR_pmdinter", "12.00"); }},
+        {"GetConfigValue", [&] { GetConfigValue(state, "BL_Copies", "0"); }},
         {"start-up",
          [&] {
              AppState second(AppPaths{test::SampleAppDir(), scratch.folder().string(),
@@ -168,7 +178,7 @@ TEST(TariffFaults, ALockAnotherCopyHoldsIsAnErrorInThePointBoxesSettingsAndStart
          }},
     };
     for (const auto& [name, use] : uses) {
-        const std::string error = dbError(use);
+        const std::string error = test::DbErrorText(use);
         EXPECT_NE(error.find("locked"), std::string::npos) << name << ": " << error;
     }
     other.exec("ROLLBACK");
@@ -176,7 +186,8 @@ TEST(TariffFaults, ALockAnotherCopyHoldsIsAnErrorInThePointBoxesSettingsAndStart
 }
 
 // Each odd value is stored in the user's database before start-up and met
-// by the step that reads it, on the lane Chicago to New York.
+// at start-up (the tariff's rows read into memory) or by the step that reads
+// it, on the lane Chicago to New York.
 TEST(TariffFaults, OddStoredValuesAreDbErrorsNamingTableFieldAndValue) {
     const auto lane = [](AppState& s) { test::LookUpLaneRateBase(s, "60601", "10001"); };
     struct Case {
@@ -234,8 +245,11 @@ TEST(TariffFaults, OddStoredValuesAreDbErrorsNamingTableFieldAndValue) {
     };
     for (const Case& c : cases) {
         ScratchUser scratch;
-        scratch.copySample().sql(c.sql).start();
-        const std::string error = dbError([&] { c.use(scratch.state()); });
+        scratch.copySample().sql(c.sql);
+        const std::string error = test::DbErrorText([&] {
+            scratch.start();
+            c.use(scratch.state());
+        });
         for (const char* part : c.named)
             EXPECT_NE(error.find(part), std::string::npos) << c.sql << ": " << error;
     }

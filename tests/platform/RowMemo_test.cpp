@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "platform/db/Database.h"
+#include "platform/db/OneChangeCheck.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/db/TableCursor.h"
 #include "support/TempDir.h"
@@ -195,6 +196,30 @@ TEST_F(RowMemoTest, AnotherConnectionsCommitForgetsEveryTable) {
         EXPECT_EQ(valueOf("cells", 8), "mine") << "ask " << i + 1;
         EXPECT_EQ(valueOf("apart", 1), "theirs") << "ask " << i + 1;
     }
+}
+
+// Outside a transaction rows are remembered while the file's change
+// counter stands: asked again they are not read, another connection's
+// commit is seen at the next ask, and under OneChangeCheck only at the
+// first ask of the next scope.
+TEST_F(RowMemoTest, OutsideATransactionAnotherConnectionsCommitIsSeenAtTheNextAsk) {
+    EXPECT_EQ(valueOf("apart", 1), "one");
+    const int runsBefore = runs;
+    EXPECT_EQ(valueOf("apart", 1), "one");
+    EXPECT_EQ(runs, runsBefore) << "asked again, the row was read again";
+    otherWrites("UPDATE apart SET v = 'theirs' WHERE k = 1");
+    EXPECT_EQ(valueOf("apart", 1), "theirs");
+    {
+        OneChangeCheck scope(*db);
+        EXPECT_EQ(valueOf("apart", 1), "theirs");
+        otherWrites("UPDATE apart SET v = 'later' WHERE k = 1");
+        EXPECT_EQ(valueOf("apart", 1), "theirs") << "the scope looks once, as a snapshot";
+    }
+    EXPECT_EQ(valueOf("apart", 1), "later");
+    // A row this connection writes is seen at once, inside a scope too.
+    OneChangeCheck scope(*db);
+    db->execute("UPDATE apart SET v = 'mine' WHERE k = 1");
+    EXPECT_EQ(valueOf("apart", 1), "mine");
 }
 
 TEST_F(RowMemoTest, RolledBackWritesLeaveTheRowsAsTheyWere) {

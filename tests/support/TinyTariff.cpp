@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/Startup.h"
+#include "platform/db/DbError.h"
 
 namespace tw::test {
 
@@ -40,6 +41,15 @@ AppState& TinyTariff::start() {
         RunStartupChain(*m_state);
     }
     return *m_state;
+}
+
+std::string DbErrorText(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DbError& e) {
+        return e.what();
+    }
+    return "(no error)";
 }
 
 std::string Int32LEBytes(const std::vector<std::int32_t>& values) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ private:
     TempDir m_userDir;
     std::unique_ptr<AppState> m_state;
 };
+
+// The message of the DbError the action throws; "(no error)" when it throws
+// none.
+std::string DbErrorText(const std::function<void()>& action);
 
 // The bytes of little-endian signed 32-bit values, written out byte by byte.
 std::string Int32LEBytes(const std::vector<std::int32_t>& values);

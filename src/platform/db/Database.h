@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,28 @@ public:
     // it reads are unchanged.
     std::vector<std::vector<Value>> query(const std::string& sql,
                                           const std::vector<Value>& params = {});
+
+    // What the SQL reads, for ownChangesStamp.
+    TablesRead tablesRead(const std::string& sql) { return m_rowMemoClock->tablesRead(sql); }
+    // A number that moves whenever this connection may have changed rows of
+    // the tables: rows kept in memory under one number stand while it holds.
+    // Another connection's commits do not move it.
+    std::uint64_t ownChangesStamp(const TablesRead& tables) {
+        return m_rowMemoClock->ownChangesStamp(tables);
+    }
+
+    // The stamp under which rows of the tables read now may be kept and
+    // given again while it holds (any connection's change moves it), or
+    // nothing when rows read now may not be kept (inside a write
+    // transaction, or a change that cannot be followed).
+    std::optional<std::uint64_t> keptRowsStamp(const TablesRead& tables) {
+        if (!tables.rememberable || !m_rowMemoClock->usable()) return std::nullopt;
+        return m_rowMemoClock->stamp(tables);
+    }
+
+    // See RowMemoClock::holdCounter; OneChangeCheck holds it for a scope.
+    void holdChangeCheck() { m_rowMemoClock->holdCounter(); }
+    void releaseChangeCheck() { m_rowMemoClock->releaseCounter(); }
 
     bool tableExists(const std::string& table);
     bool indexExists(const std::string& sqliteIndexName);

@@ -33,6 +33,16 @@ RowMemoClock::RowMemoClock(sqlite3* db) : m_db(db) {
     sqlite3_commit_hook(m_db, &RowMemoClock::committing, this);
     sqlite3_set_authorizer(m_db, &RowMemoClock::authorize, this);
     m_changesLooked = sqlite3_total_changes64(m_db);
+    // A database kept in write-ahead-log mode does not count its commits in
+    // the header: there rows are remembered only inside read transactions.
+    std::string journal;
+    if (sqlite3_stmt* mode = nullptr;
+        sqlite3_prepare_v2(m_db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK) {
+        if (sqlite3_step(mode) == SQLITE_ROW && sqlite3_column_text(mode, 0) != nullptr)
+            journal = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
+        sqlite3_finalize(mode);
+    }
+    m_counterFollowsCommits = !journal.empty() && lowerCase(journal) != "wal";
     sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &m_fileVersion);
     // Values that cannot be read now stay unknown: the first look forgets.
     pragmaValue(m_otherCommitsQuery, "PRAGMA data_version", m_otherCommits);
@@ -121,20 +131,15 @@ bool RowMemoClock::pragmaValue(sqlite3_stmt*& statement, const char* sql, std::i
 }
 
 bool RowMemoClock::usable() {
-    // Only a read transaction holds the lock that keeps other connections
-    // from committing; a write transaction may still roll back what it wrote.
-    if (sqlite3_txn_state(m_db, "main") != SQLITE_TXN_READ) return false;
+    const int transaction = sqlite3_txn_state(m_db, "main");
+    if (transaction == SQLITE_TXN_NONE) return usableWithoutLock();
+    // A read transaction holds the lock that keeps other connections from
+    // committing; a write transaction may still roll back what it wrote.
+    if (transaction != SQLITE_TXN_READ) return false;
     unsigned fileVersion = 0;
     if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &fileVersion) != SQLITE_OK)
         return false;
-    // Each row this connection changed is counted by SQLite and seen by the
-    // update hook. Counts that differ mean rows changed unseen (or seen rows
-    // were put back when their statement failed): forget everything.
-    const std::int64_t changes = sqlite3_total_changes64(m_db);
-    if (static_cast<std::uint64_t>(changes - m_changesLooked) != m_rowsSeen - m_rowsLooked)
-        ++m_generation;
-    m_changesLooked = changes;
-    m_rowsLooked = m_rowsSeen;
+    lookAtOwnChanges();
     // The file's version moves at every commit, this connection's or
     // another's; what moved it is looked at only then.
     if (fileVersion != m_fileVersion || m_commits != m_commitsLooked) {
@@ -143,6 +148,61 @@ bool RowMemoClock::usable() {
         m_commitsLooked = m_commits;
     }
     return true;
+}
+
+bool RowMemoClock::usableWithoutLock() {
+    // Every commit of a database in rollback-journal mode, by any
+    // connection, writes a new change counter into the file's header before
+    // any page it changed; a counter seen unchanged means no commit has
+    // finished since, so rows remembered stand. It is read without a lock:
+    // a counter caught while another connection commits reads as a change.
+    if (!m_counterFollowsCommits) return false;
+    if (m_counterReadInHold) {
+        lookAtOwnChanges();
+        return true;
+    }
+    std::uint32_t counter = 0;
+    if (!readChangeCounter(counter)) return false;
+    lookAtOwnChanges();
+    if (!m_counterSeen || counter != m_changeCounter) {
+        // Looked at under SQLite's own lock, which the counter was read
+        // before: a commit between the two moves the counter again.
+        if (!lookAtCommits()) return false;
+        m_changeCounter = counter;
+        m_counterSeen = true;
+    }
+    m_counterReadInHold = m_counterHolds > 0;
+    return true;
+}
+
+bool RowMemoClock::readChangeCounter(std::uint32_t& counter) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        return false;
+    }
+    unsigned char bytes[4] = {};
+    if (file->pMethods->xRead(file, bytes, sizeof bytes, kChangeCounterOffset) != SQLITE_OK)
+        return false;
+    counter = std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+              std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+    return true;
+}
+
+void RowMemoClock::lookAtOwnChanges() {
+    // Each row this connection changed is counted by SQLite and seen by the
+    // update hook. Counts that differ mean rows changed unseen (or seen rows
+    // were put back when their statement failed): forget everything.
+    const std::int64_t changes = sqlite3_total_changes64(m_db);
+    if (static_cast<std::uint64_t>(changes - m_changesLooked) != m_rowsSeen - m_rowsLooked)
+        ++m_generation;
+    m_changesLooked = changes;
+    m_rowsLooked = m_rowsSeen;
+}
+
+std::uint64_t RowMemoClock::ownChangesStamp(const TablesRead& tables) {
+    lookAtOwnChanges();
+    return stamp(tables);
 }
 
 bool RowMemoClock::lookAtCommits() {

@@ -1,8 +1,9 @@
 #pragma once
 // Tells the remembered rows of a connection's queries when they may be given
-// again without asking SQLite: only inside a read-only transaction that
-// holds its read lock, and only while no table the query reads has changed
-// since they were found. This connection's row changes are followed table by
+// again without asking SQLite: inside a read-only transaction that holds its
+// read lock, or outside any transaction while the file's change counter says
+// no commit finished since they were found; and only while no table the
+// query reads has changed since. This connection's row changes are followed table by
 // table as SQLite makes them, so a write forgets only the rows of the tables
 // it wrote. What cannot be followed that way -- another connection's commit,
 // a change of the schema, rows changed without notice of each -- forgets
@@ -59,6 +60,18 @@ public:
     }
     // Changes whenever the schema does: tables read must be found again.
     std::uint64_t schemaEpoch() const { return m_schemaEpoch; }
+    // The stamp of the tables as this connection alone changes them, looked
+    // at without a transaction: rows it changed unseen move every table on.
+    // Other connections' commits are not followed here.
+    std::uint64_t ownChangesStamp(const TablesRead& tables);
+    // While held (holds nest), the change counter is read at the first look
+    // without a lock only: a piece of work such as one rating sees the
+    // commits finished before it began, as a read transaction would, without
+    // taking the lock.
+    void holdCounter() { ++m_counterHolds; }
+    void releaseCounter() {
+        if (--m_counterHolds == 0) m_counterReadInHold = false;
+    }
 
 private:
     static int authorize(void* self, int action, const char* first, const char* second,
@@ -69,6 +82,9 @@ private:
     std::uint64_t* tableGeneration(const std::string& table);
     bool followedTable(const std::string& table);
     bool tableKindFollowed(const std::string& table);
+    bool usableWithoutLock();
+    bool readChangeCounter(std::uint32_t& counter);
+    void lookAtOwnChanges();
     bool lookAtCommits();
     bool pragmaValue(sqlite3_stmt*& statement, const char* sql, std::int64_t& value);
 
@@ -88,6 +104,13 @@ private:
     std::uint64_t m_commits = 0;
     std::uint64_t m_commitsLooked = 0;
     unsigned m_fileVersion = 0;
+    // The file header's change counter as last looked at without a lock.
+    static constexpr long long kChangeCounterOffset = 24;
+    bool m_counterFollowsCommits = false;
+    bool m_counterSeen = false;
+    std::uint32_t m_changeCounter = 0;
+    int m_counterHolds = 0;
+    bool m_counterReadInHold = false;
     std::int64_t m_otherCommits = -1;
     std::int64_t m_schemaVersion = -1;
     sqlite3_stmt* m_otherCommitsQuery = nullptr;

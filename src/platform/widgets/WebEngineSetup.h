@@ -1,5 +1,11 @@
 #pragma once
-// What the embedded web engine needs before the application object exists.
+// The embedded web engine, which only the web page window uses. It is a
+// module of its own, loaded when the first web page opens, so that starting
+// the program pays neither for its libraries nor for its GL context.
+
+#include <QString>
+
+class QWidget;
 
 namespace tw {
 
@@ -7,5 +13,10 @@ namespace tw {
 // start under the root account (as build machines run), so it is switched
 // off there only; every other user keeps it.
 void PrepareWebEngine();
+
+// A new web view (a QWebEngineView) under the parent, the engine loaded and
+// started at the first call; nothing when the engine's module cannot be
+// loaded, with the reason in error.
+QWidget* MakeWebView(QWidget* parent, QString& error);
 
 }  // namespace tw

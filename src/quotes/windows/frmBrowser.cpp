@@ -13,12 +13,13 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include "engine/AppState.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/DialogSeam.h"
+#include "platform/widgets/WebEngineSetup.h"
 #include "quotes/BrowserPages.h"
 
 namespace tw {
@@ -70,7 +71,12 @@ frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
     button("Exit")->setShortcutContext(Qt::WindowShortcut);
 
     // The browser fills the window below the toolbar at every size.
-    brwHalvorn = new QWebEngineView(this);
+    QString unavailable;
+    brwHalvorn = MakeWebView(this, unavailable);
+    if (!brwHalvorn) {
+        brwHalvorn = new QWidget(this);
+        m_dialogs.systemMessage(this, "Error", "The web page cannot be shown: " + unavailable);
+    }
     brwHalvorn->setObjectName("brwHalvorn");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -82,9 +88,9 @@ frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
     timTimer->setObjectName("timTimer");
     timTimer->setInterval(kBusyPollMs);
     connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
-    connect(brwHalvorn, &QWebEngineView::loadStarted, this, [this] { m_busy = true; });
-    connect(brwHalvorn, &QWebEngineView::loadFinished, this,
-            &frmBrowser::brwHalvorn_DownloadComplete);
+    // The view's signals by name: its class lives in the engine's module.
+    connect(brwHalvorn, SIGNAL(loadStarted()), this, SLOT(brwHalvorn_DownloadBegin()));
+    connect(brwHalvorn, SIGNAL(loadFinished(bool)), this, SLOT(brwHalvorn_DownloadComplete()));
 
     std::optional<std::string> address;
     try {
@@ -96,7 +102,15 @@ frmBrowser::frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent)
     // Search goes to the carrier's search page; without one it has nowhere
     // to go.
     button("Search")->setEnabled(m_searchPage.has_value());
-    if (address) brwHalvorn->load(QUrl(QString::fromStdString(*address)));
+    if (address) load(*address);
+}
+
+void frmBrowser::load(const std::string& address) {
+    brwHalvorn->setProperty("url", QUrl(QString::fromStdString(address)));
+}
+
+QString frmBrowser::pageTitle() const {
+    return brwHalvorn->property("title").toString();
 }
 
 QAction* frmBrowser::button(const QString& key) const {
@@ -106,18 +120,18 @@ QAction* frmBrowser::button(const QString& key) const {
 void frmBrowser::tbToolBar_ButtonClick(const QString& key) {
     timTimer->start();
     if (key == "Back") {
-        brwHalvorn->back();
+        QMetaObject::invokeMethod(brwHalvorn, "back");
     } else if (key == "Forward") {
-        brwHalvorn->forward();
+        QMetaObject::invokeMethod(brwHalvorn, "forward");
     } else if (key == "Refresh") {
-        brwHalvorn->reload();
+        QMetaObject::invokeMethod(brwHalvorn, "reload");
     } else if (key == "Search") {
-        if (m_searchPage) brwHalvorn->load(QUrl(QString::fromStdString(*m_searchPage)));
+        if (m_searchPage) load(*m_searchPage);
     } else if (key == "Stop") {
         timTimer->stop();
-        brwHalvorn->stop();
+        QMetaObject::invokeMethod(brwHalvorn, "stop");
         m_busy = false;
-        setWindowTitle(brwHalvorn->title());
+        setWindowTitle(pageTitle());
     } else if (key == "Print") {
         printWindowImage();
     } else if (key == "Home" || key == "Exit") {
@@ -132,12 +146,16 @@ void frmBrowser::timTimer_Timer() {
         return;
     }
     timTimer->stop();
-    setWindowTitle(brwHalvorn->title());
+    setWindowTitle(pageTitle());
+}
+
+void frmBrowser::brwHalvorn_DownloadBegin() {
+    m_busy = true;
 }
 
 void frmBrowser::brwHalvorn_DownloadComplete() {
     m_busy = false;
-    setWindowTitle(brwHalvorn->title());
+    setWindowTitle(pageTitle());
 }
 
 void frmBrowser::printWindowImage() {

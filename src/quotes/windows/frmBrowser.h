@@ -12,7 +12,6 @@
 class QAction;
 class QTimer;
 class QToolBar;
-class QWebEngineView;
 
 namespace tw {
 
@@ -27,7 +26,9 @@ public:
 
     frmBrowser(AppState& state, DialogSeam& dialogs, QWidget* parent = nullptr);
 
-    QWebEngineView* view() const { return brwHalvorn; }
+    // The web view, a QWebEngineView (the engine is loaded with the window,
+    // so it is reached through its properties, slots and signals).
+    QWidget* view() const { return brwHalvorn; }
     // The toolbar button with the key ("Back", "Forward", "Stop", "Refresh",
     // "Home", "Search", "Print", "Exit").
     QAction* button(const QString& key) const;
@@ -36,12 +37,20 @@ public:
 private:
     void tbToolBar_ButtonClick(const QString& key);
     void timTimer_Timer();
+
+private slots:
+    void brwHalvorn_DownloadBegin();
     void brwHalvorn_DownloadComplete();
+
+private:
     void printWindowImage();
 
     AppState& m_state;
     DialogSeam& m_dialogs;
-    QWebEngineView* brwHalvorn = nullptr;
+    void load(const std::string& address);
+    QString pageTitle() const;
+
+    QWidget* brwHalvorn = nullptr;
     QToolBar* tbToolBar = nullptr;
     QTimer* timTimer = nullptr;
     bool m_busy = false;

@@ -112,8 +112,10 @@ private slots:
         other.exec("ROLLBACK");
     }
 
-    // Held after start-up: the point box reports it and stays to be
-    // entered again; once the lock is gone the same entry is found.
+    // Held after start-up: the point box reports it (the point is found in
+    // the tariff's rows held in memory; whether it is a shipping location is
+    // read from the user's database, which waits for the lock) and stays to
+    // be entered again; once the lock is gone the same entry is found.
     void lockHeldInThePointBoxIsAnError() {
         tw::test::TempDir user;
         const fs::path db = copySample(user.path());
@@ -129,7 +131,6 @@ private slots:
         QCOMPARE(s.dialogs.shown.size(), std::size_t{1});
         QCOMPARE(s.dialogs.shown[0].title, QString("Error"));
         QVERIFY2(s.dialogs.shown[0].text.contains("locked"), qPrintable(s.dialogs.shown[0].text));
-        QCOMPARE(int(s.state.rating.Origin.Country), 99);
         QVERIFY(s.window->isVisible());
         other.exec("ROLLBACK");
         s.activate();  // the message window took the activation

@@ -39,6 +39,11 @@ public:
     QPointer<QWebEngineUrlRequestJob> held;
 };
 
+// The window's web view as the engine's own class.
+QWebEngineView* web(const tw::frmBrowser& window) {
+    return qobject_cast<QWebEngineView*>(window.view());
+}
+
 }  // namespace
 
 class WebPageTest : public QObject {
@@ -76,13 +81,13 @@ private slots:
         auto window = open(tw::kBrowserHomePage);
         QCOMPARE(window->windowTitle(), QString("Welcome to the Halvorn WebSite!"));
         QTRY_COMPARE(window->windowTitle(), QString("Carrier Home"));
-        QCOMPARE(window->view()->url().toLocalFile(),
+        QCOMPARE(web(*window)->url().toLocalFile(),
                  QString::fromStdString((m_app.path() / "site/home.html").string()));
     }
 
     void fuelSurchargePageIsOnTheHost() {
         auto window = open(tw::kBrowserFuelSurchargePage);
-        QTRY_COMPARE(window->view()->url().toString(),
+        QTRY_COMPARE(web(*window)->url().toString(),
                      QString::fromStdString("file://" + m_app.path().string() +
                                             "/site/en/tools_pricing/freight/fuel_surcharge"));
     }
@@ -90,7 +95,7 @@ private slots:
     void anyOtherPageOpensNothingUnderTheDesignCaption() {
         auto window = open(3);
         QTest::qWait(100);
-        QVERIFY(window->view()->url().isEmpty());
+        QVERIFY(web(*window)->url().isEmpty());
         QCOMPARE(window->windowTitle(), QString("Welcome to the Halvorn WebSite!"));
     }
 
@@ -107,7 +112,7 @@ private slots:
         QVERIFY(!window->isVisible());
         QCOMPARE(window->result(), int(QDialog::Accepted));
         // Home closes; it does not go to the home page again.
-        QCOMPARE(window->view()->url().fileName(), QString("home.html"));
+        QCOMPARE(web(*window)->url().fileName(), QString("home.html"));
     }
 
     // Esc on the page is Exit: the window is left from the keyboard.
@@ -115,10 +120,9 @@ private slots:
         auto window = open(tw::kBrowserHomePage);
         QTRY_COMPARE(window->windowTitle(), QString("Carrier Home"));
         window->activateWindow();
-        window->view()->setFocus();
+        web(*window)->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QWidget* page =
-            window->view()->focusProxy() ? window->view()->focusProxy() : window->view();
+        QWidget* page = web(*window)->focusProxy() ? web(*window)->focusProxy() : web(*window);
         QTest::keyClick(page, Qt::Key_Escape);
         QTRY_VERIFY(!window->isVisible());
         QCOMPARE(window->result(), int(QDialog::Accepted));
@@ -134,7 +138,7 @@ private slots:
         window->button("Refresh")->trigger();
         QTRY_COMPARE(window->windowTitle(), QString("Working..."));
         window->button("Stop")->trigger();
-        QCOMPARE(window->windowTitle(), window->view()->title());
+        QCOMPARE(window->windowTitle(), web(*window)->title());
         QVERIFY(window->windowTitle() != "Working...");
         QTest::qWait(50);  // the timer is off: the caption stays
         QVERIFY(window->windowTitle() != "Working...");
@@ -143,7 +147,7 @@ private slots:
     void refreshEndsWithThePageTitle() {
         auto window = open(tw::kBrowserHomePage);
         QTRY_COMPARE(window->windowTitle(), QString("Carrier Home"));
-        QSignalSpy finished(window->view(), &QWebEngineView::loadFinished);
+        QSignalSpy finished(web(*window), &QWebEngineView::loadFinished);
         window->button("Refresh")->trigger();
         QTRY_COMPARE(finished.count(), 1);
         QTRY_COMPARE(window->windowTitle(), QString("Carrier Home"));
@@ -212,13 +216,13 @@ private slots:
             tw::frmBrowser window(state, m_dialogs);
             window.show();
             QTRY_COMPARE(window.windowTitle(), QString(p.title));
-            QVERIFY2(window.view()->url().toLocalFile().startsWith(moved),
-                     qPrintable(window.view()->url().toString()));
+            QVERIFY2(web(window)->url().toLocalFile().startsWith(moved),
+                     qPrintable(web(window)->url().toString()));
             if (p.page != tw::kBrowserHomePage) continue;
             QVERIFY(window.button("Search")->isEnabled());
             window.button("Search")->trigger();
             QTRY_COMPARE(window.windowTitle(), QString("Halvorn Freight - Search"));
-            QCOMPARE(window.view()->url().toLocalFile(), moved + "search.html");
+            QCOMPARE(web(window)->url().toLocalFile(), moved + "search.html");
         }
         tw::CloseTariffDatabase(state);
     }

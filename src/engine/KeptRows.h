@@ -1,0 +1,53 @@
+#pragma once
+// Rows a rating reads from the customer's tables, kept by their key with
+// their fields already checked, while the tables are unchanged by this copy
+// of the program or another: the discount row of a pricing key is read and
+// checked once, not at every rating.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace tw {
+
+class KeptRows {
+public:
+    // sql names the tables the rows come from.
+    explicit KeptRows(std::string sql) : m_sql(std::move(sql)) {}
+
+    // The fields kept for the key, or those read (and kept when the
+    // database allows it now). read throws for a row that cannot be given;
+    // nothing is kept then.
+    template <class Read>
+    const std::vector<std::string>& fields(Database& db, const std::string& key, Read read) {
+        if (!m_tablesFound) {
+            m_tables = db.tablesRead(m_sql);
+            m_tablesFound = true;
+        }
+        const std::optional<std::uint64_t> stamp = db.keptRowsStamp(m_tables);
+        if (!stamp) {
+            m_unkept = read();
+            return m_unkept;
+        }
+        if (*stamp != m_stamp) {
+            m_rows.clear();
+            m_stamp = *stamp;
+        }
+        if (const auto found = m_rows.find(key); found != m_rows.end()) return found->second;
+        if (m_rows.size() >= kMostRows) m_rows.clear();
+        return m_rows.emplace(key, read()).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMostRows = 4096;
+    std::string m_sql;
+    bool m_tablesFound = false;
+    TablesRead m_tables;
+    std::uint64_t m_stamp = 0;
+    std::unordered_map<std::string, std::vector<std::string>> m_rows;
+    std::vector<std::string> m_unkept;
+};
+
+}  // namespace tw
