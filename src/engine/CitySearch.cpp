@@ -35,8 +35,9 @@ constexpr const char* kCityMatches =
 // as TRIM does.
 std::vector<Value> cityMatchParams(const std::string& city) {
     const std::size_t first = city.find_first_not_of(' ');
-    const std::string name =
-        first == std::string::npos ? "" : city.substr(first, city.find_last_not_of(' ') + 1 - first);
+    const std::string name = first == std::string::npos
+                                 ? ""
+                                 : city.substr(first, city.find_last_not_of(' ') + 1 - first);
     return {name, name + "!", city};
 }
 
@@ -178,6 +179,15 @@ bool ListCityMatches(AppState& state, EntryView& view, Prompter& prompter, const
     return found;
 }
 
+void StoreCityPoint(ShipmentPoint& point, const ShipmentPoint& resolved, const std::string& entry) {
+    point.State = resolved.State;
+    point.RatingCode = resolved.RatingCode;
+    point.PostalCode = resolved.PostalCode;
+    point.GridIndex = resolved.GridIndex;
+    point.CityText = entry;
+    point.Country = resolved.Country;
+}
+
 bool LookupCityPoint(AppState& state, EntryView& view, const std::string& entry) {
     const std::uint8_t pointFlag = state.mainWindow.CitySearchForDest;
     const bool toDest = isDestination(pointFlag);
@@ -188,15 +198,11 @@ bool LookupCityPoint(AppState& state, EntryView& view, const std::string& entry)
         point.Country = kCountryNotChosen;
         return false;
     }
-    point.State = resolved->State;
-    point.RatingCode = resolved->RatingCode;
-    point.PostalCode = resolved->PostalCode;
-    point.GridIndex = resolved->GridIndex;
-    point.CityText = entry;
-    point.Country = resolved->Country;
+    StoreCityPoint(point, *resolved, entry);
     view.setPointBoxText(pointFlag, entry);
     view.setCityStateLabel(pointFlag, entry);
     point.CityText = entry;
+    if (toDest) state.mainWindow.DestCityEntry = entry;
     if (!toDest)
         view.focusPointBox(1);
     else if (!state.rating.Offshore.MilitaryCheckEnabled)

@@ -58,6 +58,10 @@ std::optional<ShipmentPoint> ResolveCityEntry(AppState& state, const std::string
 bool ListCityMatches(AppState& state, EntryView& view, Prompter& prompter, const std::string& city,
                      std::uint8_t pointFlag);
 
+// The resolved point's fields stored in the point, the entry as its city
+// text; the window is not touched.
+void StoreCityPoint(ShipmentPoint& point, const ShipmentPoint& resolved, const std::string& entry);
+
 // Resolves the entry into the point MainWindowState.CitySearchForDest names
 // and writes it into that point's box and label, in this order: the point's
 // fields, the box (whose change handling makes the point not chosen again

@@ -19,6 +19,9 @@ struct MainWindowState {
     bool ChildWindowOpen = false;
     bool LookupBusy = false;             // a city search waits for a pick
     std::uint8_t CitySearchForDest = 0;  // 1 destination, 0 origin
+    // The city-and-state entry the city resolution last wrote into the
+    // destination box.
+    std::string DestCityEntry;
     std::uint8_t BrowserPage = 0;        // 0 home, 1 fuel surcharge, 2 exchange rate
 };
 

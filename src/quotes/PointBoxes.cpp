@@ -84,6 +84,22 @@ void destLaneStep(const PointBoxes& b) {
     if (bothVerified(s)) serviceStandardStep(b);
 }
 
+// A pick list waits for the other box: it is answered first, and no check
+// of this box may search again and take the list over.
+bool pickWaitsForOtherBox(const AppState& s, std::uint8_t point) {
+    return s.mainWindow.LookupBusy &&
+           isDestination(s.mainWindow.CitySearchForDest) != isDestination(point);
+}
+
+// The entry the city resolution wrote into the destination box is that
+// place again: resolved without a new search, which would offer the pick
+// list anew for a place already picked.
+bool resolveWrittenEntry(AppState& s, const std::string& entry) {
+    const std::optional<ShipmentPoint> point = ResolveCityEntry(s, entry);
+    if (point) StoreCityPoint(s.rating.Dest, *point, entry);
+    return point.has_value();
+}
+
 void hidePickList(const PointBoxes& b) {
     b.view.hideCityPickList();
     b.state.mainWindow.LookupBusy = false;
@@ -233,7 +249,7 @@ void CheckOriginBox(const PointBoxes& b) {
     AppState& s = b.state;
     ShipmentPoint& origin = s.rating.Origin;
     OffshoreState& offshore = s.rating.Offshore;
-    if (s.mainWindow.ChildWindowOpen) return;
+    if (s.mainWindow.ChildWindowOpen || pickWaitsForOtherBox(s, kOrigin)) return;
     b.view.setCityStateLabel(kOrigin, "");
     const std::string typed = trimBlanks(b.view.pointBoxText(kOrigin));
     if (typed.empty()) return originLaneStep(b);
@@ -286,6 +302,7 @@ void CheckDestinationBox(const PointBoxes& b) {
     AppState& s = b.state;
     ShipmentPoint& dest = s.rating.Dest;
     OffshoreState& offshore = s.rating.Offshore;
+    if (pickWaitsForOtherBox(s, kDest)) return;
     offshore.ToHawaii = offshore.ToAlaska = offshore.ToPuertoRico = false;
     b.view.clearHawaiiOptions();
     if (s.mainWindow.ChildWindowOpen) return;
@@ -305,7 +322,11 @@ void CheckDestinationBox(const PointBoxes& b) {
     if (city) {
         // City, comma and state: the state after the comma is not used.
         if (withComma) dest.PostalCode = shown.substr(0, shown.find(','));
-        if (!ListCityMatches(s, b.view, b.prompter, dest.PostalCode, kDest)) return notVerified();
+        if (withComma && shown == s.mainWindow.DestCityEntry) {
+            if (!resolveWrittenEntry(s, shown)) return notVerified();
+        } else if (!ListCityMatches(s, b.view, b.prompter, dest.PostalCode, kDest)) {
+            return notVerified();
+        }
         if (!LookupZip(s, b.view, dest.PostalCode, kDest)) return destLaneStep(b);
         if (!offshore.ToHawaii || withComma) b.view.setCityStateLabel(kDest, dest.CityText);
     } else {

@@ -1,8 +1,8 @@
 // Traps of the main window that gave a wrong quote without the clerk
 // noticing, driven as a clerk drives the window: typing in a class list,
 // line entry that must follow the lane on screen, a city picked from the
-// list with the keyboard, Tab out of a verified origin, and where the
-// cursor is after a quote.
+// list with the keyboard, Tab out of a verified origin, where the cursor is
+// after a quote, a picked destination left again, and whose pick list it is.
 
 #include <QComboBox>
 #include <QDialog>
@@ -218,6 +218,94 @@ private slots:
         const QString origin = savedOrigin.isEmpty() ? QString("10001") : savedOrigin;
         QCOMPARE(f.find<QLineEdit>("txtozip")->text(), origin);
         QCOMPARE(int(f.state().rating.Origin.Country), 0);
+    }
+
+    // A destination picked from the list, rated, then left again from the
+    // keyboard or the mouse: the box's "CITY, ST" is the entry the program
+    // wrote, so it stays that point; no list, no message, and Rate quotes
+    // it again.
+    void aPickedDestinationStaysPickedWhenLeftAgain_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("click into the origin") << "origin";
+    }
+    void aPickedDestinationStaysPickedWhenLeftAgain() {
+        QFETCH(QString, leave);
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        tw::SetConfigValue(f.state(), "DC_origin", "60601");
+        f.typeInto("txtozip", "60601");
+        f.tab();
+        f.typeInto("txtdzip", "toronto");
+        f.tab();
+        clickCity(f, "TORONTO, ON");
+        f.typeInto("txtweight_0", "1200");
+        const auto rate = [&f] {
+            bool quoteShown = false;
+            f.dialogs.expect([&](QDialog& quote) {
+                quoteShown = quote.objectName() == "frmQPO";
+                QTest::mouseClick(quote.findChild<QLabel*>("mlblDone"), Qt::LeftButton);
+            });
+            f.click("lblRate");
+            return quoteShown;
+        };
+        QVERIFY(rate());
+        // Back in the main window, active again as under a window manager.
+        f.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        QCOMPARE(f.focused(), QString("txtdzip"));
+        if (leave == "Tab") {
+            f.tab();
+        } else {
+            auto* origin = f.find<QLineEdit>("txtozip");
+            QTest::mouseClick(origin, Qt::LeftButton, {}, origin->rect().center());
+            QApplication::processEvents();
+        }
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});  // the first quote only
+        QVERIFY(!f.find<QListWidget>("lstCities")->isVisible());
+        QVERIFY(!f.state().mainWindow.LookupBusy);
+        QCOMPARE(f.find<QLineEdit>("txtdzip")->text(), QString("TORONTO, ON"));
+        QCOMPARE(f.find<QLabel>("lblDestCityState")->text(), QString("TORONTO, ON"));
+        QCOMPARE(int(f.state().rating.Dest.Country), 1);
+        QVERIFY(rate());
+        QCOMPARE(f.dialogs.unexpected, 0);
+    }
+
+    // While the destination's pick list waits, a city typed into the origin
+    // and left takes nothing over: the list keeps the destination's places,
+    // and the place picked is the destination.
+    void aPickListBelongsToTheBoxItWasOpenedFor() {
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        f.typeInto("txtozip", "60601");
+        f.tab();
+        f.typeInto("txtdzip", "toronto");
+        f.tab();
+        QVERIFY(f.state().mainWindow.LookupBusy);
+        // Clicking into the origin is refused (the list is left with nothing
+        // picked); the origin box then takes the focus when the window is
+        // active again, as under a window manager.
+        f.dialogs.expectKey('\r');
+        f.dialogs.expectKey('\r');
+        auto* origin = f.find<QLineEdit>("txtozip");
+        QTest::mouseClick(origin, Qt::LeftButton, {}, origin->rect().center());
+        QApplication::processEvents();
+        origin->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        f.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        origin->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f.focused(), QString("txtozip"));
+        origin->selectAll();
+        QTest::keyClicks(origin, "chicago");
+        QTest::keyClick(origin, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(f.find<QListWidget>("lstCities")->count(), 4);  // TORONTO in KS, OH, ON, SD
+        clickCity(f, "TORONTO, ON");
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(f.find<QLineEdit>("txtdzip")->text(), QString("TORONTO, ON"));
+        QCOMPARE(int(f.state().rating.Dest.Country), 1);
+        QCOMPARE(origin->text().toUpper(), QString("CHICAGO"));  // typed, checked at Rate
+        QVERIFY(!f.state().mainWindow.LookupBusy);
     }
 };
 
