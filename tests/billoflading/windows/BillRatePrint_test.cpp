@@ -11,6 +11,7 @@
 #include "billoflading/windows/frmBL.h"
 #include "engine/Settings.h"
 #include "quotes/windows/frmQPO.h"
+#include "support/ChicagoTorontoBill.h"
 #include "support/TempDir.h"
 #include "support/windows/MainWindowFixture.h"
 
@@ -91,15 +92,7 @@ private slots:
         QCOMPARE(main.dialogs.shown.size(), std::size_t(1));
 
         Database& db = *main.state().db().dbTariff;
-        SaveParty(db, {0, "Acme Freight", "1 Main St", "CHICAGO", "IL", "60601", 1}, false);
-        SaveParty(db, {0, "Birch Lumber", "9 King St", "TORONTO", "ON", "M5V2T6", 2}, false);
-        SaveCommodity(db, {0, "Bolts", "10010", "70", 25, 0}, false);
-        BillRecord bill;
-        bill.BLNumber = "1001";
-        bill.ShipperID = 1;
-        bill.ConsigneeID = 2;
-        bill.Lines = {{1, "120", "3000"}};
-        SaveBill(db, bill, false);
+        SaveChicagoTorontoBill(db, BillDirection::ChicagoToToronto);
         frmBL window(main.state(), main.dialogs);
         window.show();
         main.dialogs.expect([&](QDialog& quote) {

@@ -9,15 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "billoflading/BillStore.h"
-#include "billoflading/CommodityStore.h"
-#include "billoflading/PartyStore.h"
 #include "billoflading/windows/frmBL.h"
 #include "engine/AppState.h"
 #include "engine/TariffDatabase.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/NumericMaskEdit.h"
 #include "quotes/windows/frmQPO.h"
+#include "support/ChicagoTorontoBill.h"
 #include "support/TempDir.h"
 #include "support/windows/FindControl.h"
 #include "support/windows/MainWindowFixture.h"
@@ -134,15 +132,7 @@ private slots:
 
         // Toronto to Chicago, 3,000 lb of class 70: another lane and weight.
         Database& db = *m.main.state().db().dbTariff;
-        SaveParty(db, {0, "Acme Freight", "1 Main St", "CHICAGO", "IL", "60601", 1}, false);
-        SaveParty(db, {0, "Birch Lumber", "9 King St", "TORONTO", "ON", "M5V2T6", 2}, false);
-        SaveCommodity(db, {0, "Bolts", "10010", "70", 25, 0}, false);
-        BillRecord bill;
-        bill.BLNumber = "1001";
-        bill.ShipperID = 2;
-        bill.ConsigneeID = 1;
-        bill.Lines = {{1, "120", "3000"}};
-        SaveBill(db, bill, false);
+        SaveChicagoTorontoBill(db, BillDirection::TorontoToChicago);
         frmBL bills(m.main.state(), m.main.dialogs);
         bills.show();
         Cells billed;
