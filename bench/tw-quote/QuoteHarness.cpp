@@ -44,7 +44,7 @@ std::optional<ExitPort> namedExitPort(const std::string& port) {
 // The main window as the point boxes' steps see it, and its questions,
 // answered from the request. Messages are kept in order: a step that showed
 // one stops the request with the last one, as the window's last message.
-class HarnessWindow : public PointBoxesView,
+class HarnessWindow : public UnseenPointBoxes,
                       public Prompter,
                       public OffshorePrompter,
                       public CodAmountSource {
@@ -54,52 +54,17 @@ public:
     using DefaultClasses = std::array<std::optional<std::string>, kEntryLines>;
 
     HarnessWindow(AppState& state, const QuoteRequest& request, DefaultClasses& runDefaults)
-        : m_state(state),
+        : UnseenPointBoxes(state),
+          m_state(state),
           m_request(request),
           m_exitPort(namedExitPort(request.puertoRicoPort)),
           // A request that changes settings may change the defaults too: it
           // reads its own.
           m_defaults(request.settings.empty() ? runDefaults : m_ownDefaults) {}
 
-    std::array<std::string, 2> boxes, labels;
-    std::vector<std::string> pickList;
     std::vector<std::string> messages;
-    // The entry the user clicks in the pick list.
-    std::string toPick;
 
-    std::string pointBoxText(std::uint8_t flag) const override {
-        return boxes[isDestination(flag)];
-    }
-    void setPointBoxText(std::uint8_t flag, const std::string& text) override {
-        std::string& box = boxes[isDestination(flag)];
-        if (box == text) return;
-        box = text;
-        PointBoxChanged(m_state, flag);
-    }
-    void setCityStateLabel(std::uint8_t flag, const std::string& text) override {
-        labels[isDestination(flag)] = text;
-    }
-    void showCityPickList(const std::vector<std::string>& entries) override { pickList = entries; }
-    void clearCityPickList() override { pickList.clear(); }
     std::string classBoxText(int box) const override { return classText(box); }
-    void focusPointBox(std::uint8_t) override {}
-    void focusFirstWeight() override {}
-    void setBusy(bool) override {}
-
-    void showLineEntry(bool) override {}
-    void showServiceCaption(const std::string&) override {}
-    void showOceanEntry() override {}
-    void showHawaiiOptions() override {}
-    void showOffshoreOnlyOption() override {}
-    void clearHawaiiOptions() override {}
-    std::optional<std::string> pickedCity() const override {
-        for (const std::string& entry : pickList) {
-            if (entry == toPick) return entry;
-        }
-        return std::nullopt;
-    }
-    void focusCityPickList() override {}
-    void hideCityPickList() override {}
 
     int ShowMessage(const std::string& text, int, const std::string&) override {
         messages.push_back(text);
