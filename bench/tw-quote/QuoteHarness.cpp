@@ -5,7 +5,6 @@
 #include "ThirdPartyRating.h"
 #include "engine/AppState.h"
 #include "engine/OffshorePrompter.h"
-#include "engine/Points.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
 #include "platform/db/ReadTransaction.h"
@@ -209,14 +208,11 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
             entryLock.commit();  // picks that could not be saved are no quote
         }
         ReadTransaction ratingLock(*s.db().dbTariff);
-        EntryTexts weights, densities;
-        for (int i = 0; i < kEntryLines; ++i) {
-            weights[i] = r.lines[i].weight;
-            densities[i] = r.lines[i].density;
-        }
-        if (auto refusal = PrepareShipment(s, weights, densities, r.oceanCube))
-            throw Refused{refusal->text};
         const ShipmentEntries entries = entriesOf(r, w);
+        EntryTexts weights;
+        for (int i = 0; i < kEntryLines; ++i) weights[i] = r.lines[i].weight;
+        if (auto refusal = PrepareShipment(s, weights, entries.densities, r.oceanCube))
+            throw Refused{refusal->text};
         QuoteSheet sheet;
         RateIntoSheet(s, entries, w, w, sheet);
         if (r.canadianFunds) ShowCanadianFunds(s, sheet, w);

@@ -5,8 +5,8 @@
 #include "engine/AppState.h"
 #include "platform/binfile/BinaryFile.h"
 #include "platform/db/DbError.h"
-#include "platform/db/ReadTransaction.h"
 #include "platform/db/FieldNumber.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -105,8 +105,8 @@ void LoadSettings(AppState& state) {
     s.ExchangeRate = GetConfigValue(state, "CDN_ExchangeRate", "1");
 }
 
-SettingsOverride::SettingsOverride(
-    AppState& state, const std::vector<std::pair<std::string, std::string>>& values)
+SettingsOverride::SettingsOverride(AppState& state,
+                                   const std::vector<std::pair<std::string, std::string>>& values)
     : m_state(state) {
     if (values.empty()) return;
     ReadTransaction oneCommit(*state.db().dbTariff);
