@@ -1,9 +1,10 @@
 #include "QuoteHarness.h"
 
+#include <algorithm>
+
 #include "ThirdPartyRating.h"
 #include "engine/AppState.h"
 #include "engine/OffshorePrompter.h"
-#include "engine/Points.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
 #include "platform/db/ReadTransaction.h"
@@ -11,6 +12,7 @@
 #include "platform/numtext/TextParts.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/CanadianFunds.h"
+#include "quotes/FreshShipment.h"
 #include "quotes/PointBoxes.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/QuoteSheet.h"
@@ -41,7 +43,7 @@ std::optional<ExitPort> namedExitPort(const std::string& port) {
 // The main window as the point boxes' steps see it, and its questions,
 // answered from the request. Messages are kept in order: a step that showed
 // one stops the request with the last one, as the window's last message.
-class HarnessWindow : public PointBoxesView,
+class HarnessWindow : public UnseenPointBoxes,
                       public Prompter,
                       public OffshorePrompter,
                       public CodAmountSource {
@@ -51,52 +53,17 @@ public:
     using DefaultClasses = std::array<std::optional<std::string>, kEntryLines>;
 
     HarnessWindow(AppState& state, const QuoteRequest& request, DefaultClasses& runDefaults)
-        : m_state(state),
+        : UnseenPointBoxes(state),
+          m_state(state),
           m_request(request),
           m_exitPort(namedExitPort(request.puertoRicoPort)),
           // A request that changes settings may change the defaults too: it
           // reads its own.
           m_defaults(request.settings.empty() ? runDefaults : m_ownDefaults) {}
 
-    std::array<std::string, 2> boxes, labels;
-    std::vector<std::string> pickList;
     std::vector<std::string> messages;
-    // The entry the user clicks in the pick list.
-    std::string toPick;
 
-    std::string pointBoxText(std::uint8_t flag) const override {
-        return boxes[isDestination(flag)];
-    }
-    void setPointBoxText(std::uint8_t flag, const std::string& text) override {
-        std::string& box = boxes[isDestination(flag)];
-        if (box == text) return;
-        box = text;
-        PointBoxChanged(m_state, flag);
-    }
-    void setCityStateLabel(std::uint8_t flag, const std::string& text) override {
-        labels[isDestination(flag)] = text;
-    }
-    void showCityPickList(const std::vector<std::string>& entries) override { pickList = entries; }
-    void clearCityPickList() override { pickList.clear(); }
     std::string classBoxText(int box) const override { return classText(box); }
-    void focusPointBox(std::uint8_t) override {}
-    void focusFirstWeight() override {}
-    void setBusy(bool) override {}
-
-    void showLineEntry(bool) override {}
-    void showServiceCaption(const std::string&) override {}
-    void showOceanEntry() override {}
-    void showHawaiiOptions() override {}
-    void showOffshoreOnlyOption() override {}
-    void clearHawaiiOptions() override {}
-    std::optional<std::string> pickedCity() const override {
-        for (const std::string& entry : pickList) {
-            if (entry == toPick) return entry;
-        }
-        return std::nullopt;
-    }
-    void focusCityPickList() override {}
-    void hideCityPickList() override {}
 
     int ShowMessage(const std::string& text, int, const std::string&) override {
         messages.push_back(text);
@@ -155,24 +122,18 @@ void typePoint(const PointBoxes& boxes, HarnessWindow& w, std::uint8_t point,
 
 // The main window's list as the request ticks it: the standing picks of the
 // run's start (put back in the table, so no request inherits the one before),
-// then each pick ticked in turn with the pick rules run, a refused pick left
-// unticked; the picks saved as the Rate command saves them.
+// then each pick ticked in turn, a refused pick left unticked; the picks saved
+// as the Rate command saves them.
 void tickPicks(AppState& s, HarnessWindow& w, const std::vector<PickEntry>& standing,
                const std::vector<std::string>& picks) {
     std::vector<PickEntry> entries = standing;
     SaveMainPicks(s, entries);
-    for (const PickEntry& e : entries) {
-        if (bool* flag = MainPickFlag(s.mainPicks, e.name)) *flag = e.checked;
-    }
+    SetMainPickFlags(s.mainPicks, entries);
     for (const std::string& pick : picks) {
-        std::size_t i = 0;
-        while (i < entries.size() && entries[i].name != pick) ++i;
-        if (i == entries.size()) throw Refused{"No service named \"" + pick + "\""};
-        entries[i].checked = true;
-        if (const auto refused = MainListClick(s, entries, w)) entries[*refused].checked = false;
-        for (const PickEntry& e : entries) {
-            if (bool* flag = MainPickFlag(s.mainPicks, e.name)) *flag = e.checked;
-        }
+        const auto named = [&](const PickEntry& e) { return e.name == pick; };
+        const auto it = std::find_if(entries.begin(), entries.end(), named);
+        if (it == entries.end()) throw Refused{"No service named \"" + pick + "\""};
+        TickMainPick(s, entries, static_cast<std::size_t>(it - entries.begin()), w);
     }
     SaveMainPicks(s, entries);
 }
@@ -215,73 +176,13 @@ std::string sheetJson(const QuoteRequest& r, const QuoteSheet& sheet) {
            "],\"service\":" + JsonText(sheet.serviceText) + "}";
 }
 
-// Settings changed for one request, put back afterwards. Each change and
-// the settings read again after it take one lock and one commit.
-class SettingsOverride {
-public:
-    SettingsOverride(AppState& s, const std::vector<std::pair<std::string, std::string>>& values)
-        : m_s(s) {
-        if (values.empty()) return;
-        ReadTransaction oneCommit(*s.db().dbTariff);
-        for (const auto& [key, value] : values) {
-            m_saved.emplace_back(key, GetConfigValue(s, key, ""));
-            SetConfigValue(s, key, value);
-        }
-        LoadSettings(s);
-        oneCommit.commit();
-    }
-    ~SettingsOverride() {
-        if (m_saved.empty()) return;
-        try {
-            ReadTransaction oneCommit(*m_s.db().dbTariff);
-            for (const auto& [key, value] : m_saved) SetConfigValue(m_s, key, value);
-            LoadSettings(m_s);
-        } catch (...) {
-            // The next request starts from whatever could be put back.
-        }
-    }
-    SettingsOverride(const SettingsOverride&) = delete;
-    SettingsOverride& operator=(const SettingsOverride&) = delete;
-
-private:
-    AppState& m_s;
-    std::vector<std::pair<std::string, std::string>> m_saved;
-};
-
-// A fresh shipment: nothing verified, no picks, the questions armed, the
-// C.O.D. amount to be asked (as the main window's start arms it).
-void startFresh(AppState& s) {
-    s.rating = RatingContext{};
-    s.rating.Origin.Country = kCountryNotChosen;
-    s.rating.Dest.Country = kCountryNotChosen;
-    s.rating.Offshore.MilitaryCheckEnabled = true;
-    s.rating.Offshore.AskPuertoRicoPort = true;
-    s.quote = QuoteState{};
-    s.quote.AskCodAmount = true;
-    s.mainPicks = AccessorialPicks{};
-    s.quotePicks = AccessorialPicks{};
-    s.mainWindow = MainWindowState{};
-}
-
-// The services the main window lists, the standing picks checked: read
-// once, as the window fills its list once when it opens.
-std::vector<PickEntry> listedServices(AppState& s) {
-    TableCursor& list = *s.db().rsAccessorialList;
-    std::vector<PickEntry> services;
-    for (list.moveFirst(); !list.eof(); list.moveNext()) {
-        std::string name = list.text("Name");
-        if (!startsWith(name, "HCDR")) services.push_back({name, list.integer("apply") == 1});
-    }
-    return services;
-}
-
 }  // namespace
 
 QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
 
 std::string QuoteHarness::quote(const QuoteRequest& r) {
     AppState& s = m_state;
-    startFresh(s);
+    StartFreshShipment(s);
     try {
         HarnessWindow w(s, r, m_defaultClasses);
         // As in the window, the rows the request writes (its settings, then
@@ -299,23 +200,19 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
             typePoint(boxes, w, kDest, r.dest);
             WeightBoxLaneStep(boxes);
             for (int i = 0; i < kEntryLines; ++i) {
-                const std::string& cls = w.classText(i);
-                if (!IsFreightClass(s.lists, cls))
-                    throw Refused{"This is an illegal NMFC Class value.  Please correct"};
+                if (auto refusal = CheckClassBox(s.lists, w.classText(i)))
+                    throw Refused{refusal->text};
             }
-            if (!m_services) m_services = listedServices(s);
+            if (!m_services) m_services = MainListServices(s);
             tickPicks(s, w, *m_services, r.picks);
             entryLock.commit();  // picks that could not be saved are no quote
         }
         ReadTransaction ratingLock(*s.db().dbTariff);
-        EntryTexts weights, densities;
-        for (int i = 0; i < kEntryLines; ++i) {
-            weights[i] = r.lines[i].weight;
-            densities[i] = r.lines[i].density;
-        }
-        if (auto refusal = PrepareShipment(s, weights, densities, r.oceanCube))
-            throw Refused{refusal->text};
         const ShipmentEntries entries = entriesOf(r, w);
+        EntryTexts weights;
+        for (int i = 0; i < kEntryLines; ++i) weights[i] = r.lines[i].weight;
+        if (auto refusal = PrepareShipment(s, weights, entries.densities, r.oceanCube))
+            throw Refused{refusal->text};
         QuoteSheet sheet;
         RateIntoSheet(s, entries, w, w, sheet);
         if (r.canadianFunds) ShowCanadianFunds(s, sheet, w);

@@ -6,6 +6,7 @@
 #include "platform/binfile/BinaryFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldNumber.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -102,6 +103,30 @@ void LoadSettings(AppState& state) {
     s.GuaranteedPct =
         static_cast<float>(GetConfigNumber(state, "G!_percentage", "0.20", kLargestPercent));
     s.ExchangeRate = GetConfigValue(state, "CDN_ExchangeRate", "1");
+}
+
+SettingsOverride::SettingsOverride(AppState& state,
+                                   const std::vector<std::pair<std::string, std::string>>& values)
+    : m_state(state) {
+    if (values.empty()) return;
+    ReadTransaction oneCommit(*state.db().dbTariff);
+    for (const auto& [key, value] : values) {
+        m_saved.emplace_back(key, GetConfigValue(state, key, ""));
+        SetConfigValue(state, key, value);
+    }
+    LoadSettings(state);
+    oneCommit.commit();
+}
+
+SettingsOverride::~SettingsOverride() {
+    if (m_saved.empty()) return;
+    try {
+        ReadTransaction oneCommit(*m_state.db().dbTariff);
+        for (const auto& [key, value] : m_saved) SetConfigValue(m_state, key, value);
+        LoadSettings(m_state);
+    } catch (...) {
+        // What follows starts from whatever could be put back.
+    }
 }
 
 }  // namespace tw

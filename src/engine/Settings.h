@@ -3,6 +3,8 @@
 // the cache of those read once at start-up.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -30,5 +32,21 @@ void LoadSettings(AppState& state);
 // The first line of a text file, without a byte-order mark or line end.
 // Throws DbError when the file is missing or has no first line.
 std::string ReadFirstLine(const std::string& path);
+
+// Settings changed for a while (one shipment of a run, say) and put back
+// when it ends, the cache read again each time. Each change, with the
+// settings read again after it, takes one lock and one commit.
+class SettingsOverride {
+public:
+    SettingsOverride(AppState& state,
+                     const std::vector<std::pair<std::string, std::string>>& values);
+    ~SettingsOverride();
+    SettingsOverride(const SettingsOverride&) = delete;
+    SettingsOverride& operator=(const SettingsOverride&) = delete;
+
+private:
+    AppState& m_state;
+    std::vector<std::pair<std::string, std::string>> m_saved;
+};
 
 }  // namespace tw

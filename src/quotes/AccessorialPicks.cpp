@@ -210,13 +210,43 @@ std::optional<std::size_t> MainListClick(AppState& state, const std::vector<Pick
     return std::nullopt;
 }
 
-void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries) {
+std::vector<PickEntry> MainListServices(AppState& state) {
+    TableCursor& list = *state.db().rsAccessorialList;
+    std::vector<PickEntry> services;
+    for (list.moveFirst(); !list.eof(); list.moveNext()) {
+        std::string name = list.text("Name");
+        if (!startsWith(name, "HCDR")) services.push_back({name, list.integer("apply") == 1});
+    }
+    return services;
+}
+
+void SetMainPickFlags(AccessorialPicks& picks, const std::vector<PickEntry>& entries) {
+    for (const PickEntry& e : entries) {
+        if (bool* flag = MainPickFlag(picks, e.name)) *flag = e.checked;
+    }
+}
+
+std::optional<std::size_t> TickMainPick(AppState& state, std::vector<PickEntry>& entries,
+                                        std::size_t entry, Prompter& prompter) {
+    entries.at(entry).checked = true;
+    const auto refused = MainListClick(state, entries, prompter);
+    if (refused) entries[*refused].checked = false;
+    SetMainPickFlags(state.mainPicks, entries);
+    return refused;
+}
+
+void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries,
+                   QuotePicksOnSave quotePicks) {
     // Few services stand picked at a time: reading only those keeps the
     // query short.
     StoredFlags stored(state, true);
     for (const PickEntry& e : entries) {
         if (StoredFlags::Flags* flags = stored.find(e.name)) {
-            stored.save(e.name, *flags, {e.checked ? 1 : 0, 0});
+            if (quotePicks == QuotePicksOnSave::Kept) {
+                stored.saveApply(e.name, *flags, e.checked);
+            } else {
+                stored.save(e.name, *flags, {e.checked ? 1 : 0, 0});
+            }
         } else if (e.checked && accessorials(state).seek("byname", {Value{e.name}})) {
             StoredFlags::Flags clear;
             stored.save(e.name, clear, {1, 0});

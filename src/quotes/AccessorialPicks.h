@@ -38,11 +38,29 @@ struct PickEntry {
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter);
 
-// The main window's picks saved for a new quote: each entry's service has
-// its "apply" flag set to the entry's check mark and its "temp on" flag
-// cleared. Only rows that change are written; an entry without a row is
-// passed over.
-void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries);
+// The services the main window's list shows, in the list's order, each
+// checked when it is a standing pick. The services the tariff applies by
+// itself are never listed.
+std::vector<PickEntry> MainListServices(AppState& state);
+
+// Sets the main window's pick flags to the entries' check marks.
+void SetMainPickFlags(AccessorialPicks& picks, const std::vector<PickEntry>& entries);
+
+// The entry is ticked in the main window's list: checked, the pick rules run
+// over the list (MainListClick), a refused entry left unchecked, then every
+// pick flag set to its entry's check mark. Returns the refused entry.
+std::optional<std::size_t> TickMainPick(AppState& state, std::vector<PickEntry>& entries,
+                                        std::size_t entry, Prompter& prompter);
+
+// What saving the main window's picks does to the quote window's picks.
+enum class QuotePicksOnSave { Cleared, Kept };
+
+// The main window's picks saved: each entry's service has its "apply" flag
+// set to the entry's check mark, and its "temp on" flag cleared or kept as
+// asked. Only rows that change are written; an entry without a row is passed
+// over.
+void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries,
+                   QuotePicksOnSave quotePicks = QuotePicksOnSave::Cleared);
 
 // The entries the quote window's list offers, in name order. Nothing, after
 // the system message, for an Alaska or Hawaii destination.

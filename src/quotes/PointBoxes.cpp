@@ -397,4 +397,36 @@ void WeightBoxLaneStep(const PointBoxes& b) {
     serviceStandardStep(b);
 }
 
+// --- the boxes with no window ----------------------------------------------
+
+std::string UnseenPointBoxes::pointBoxText(std::uint8_t pointFlag) const {
+    return boxes[isDestination(pointFlag)];
+}
+
+void UnseenPointBoxes::setPointBoxText(std::uint8_t pointFlag, const std::string& text) {
+    std::string& box = boxes[isDestination(pointFlag)];
+    if (box == text) return;
+    box = text;
+    PointBoxChanged(m_state, pointFlag);
+}
+
+void UnseenPointBoxes::setCityStateLabel(std::uint8_t pointFlag, const std::string& text) {
+    labels[isDestination(pointFlag)] = text;
+}
+
+void UnseenPointBoxes::showCityPickList(const std::vector<std::string>& entries) {
+    pickList = entries;
+}
+
+void UnseenPointBoxes::clearCityPickList() {
+    pickList.clear();
+}
+
+std::optional<std::string> UnseenPointBoxes::pickedCity() const {
+    for (const std::string& entry : pickList) {
+        if (entry == toPick) return entry;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tw

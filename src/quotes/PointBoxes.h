@@ -9,9 +9,11 @@
 // from its focus events; tw-quote calls the same ones for a shipment typed
 // in, so the two cannot drift apart.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/EntryView.h"
 
@@ -44,6 +46,40 @@ public:
     virtual void focusCityPickList() = 0;
     // The pick list and its caption hidden.
     virtual void hideCityPickList() = 0;
+};
+
+// The point boxes with no window to show them (a shipment typed in from a
+// file): the boxes' texts, their city labels and the pick list are kept, the
+// rest of what the steps show goes nowhere. A box's text that changes is
+// reported as the window's box reports it. The class boxes are the caller's.
+class UnseenPointBoxes : public PointBoxesView {
+public:
+    explicit UnseenPointBoxes(AppState& state) : m_state(state) {}
+
+    std::array<std::string, 2> boxes, labels;  // origin, destination
+    std::vector<std::string> pickList;
+    std::string toPick;  // the entry picked when the pick list offers it
+
+    std::string pointBoxText(std::uint8_t pointFlag) const override;
+    void setPointBoxText(std::uint8_t pointFlag, const std::string& text) override;
+    void setCityStateLabel(std::uint8_t pointFlag, const std::string& text) override;
+    void showCityPickList(const std::vector<std::string>& entries) override;
+    void clearCityPickList() override;
+    std::optional<std::string> pickedCity() const override;
+    void focusPointBox(std::uint8_t) override {}
+    void focusFirstWeight() override {}
+    void setBusy(bool) override {}
+    void showLineEntry(bool) override {}
+    void showServiceCaption(const std::string&) override {}
+    void showOceanEntry() override {}
+    void showHawaiiOptions() override {}
+    void showOffshoreOnlyOption() override {}
+    void clearHawaiiOptions() override {}
+    void focusCityPickList() override {}
+    void hideCityPickList() override {}
+
+private:
+    AppState& m_state;
 };
 
 // What the steps talk to: the shared state, the window, its messages and

@@ -128,4 +128,10 @@ bool IsFreightClass(const FixedLists& lists, const std::string& text) {
            lists.FreightClasses.end();
 }
 
+std::optional<RateRefusal> CheckClassBox(const FixedLists& lists, const std::string& text) {
+    if (IsFreightClass(lists, text)) return std::nullopt;
+    return RateRefusal{"This is an illegal NMFC Class value.  Please correct", "Error",
+                       EntryFocus::Unchanged, 0};
+}
+
 }  // namespace tw

@@ -56,4 +56,8 @@ std::optional<RateRefusal> CheckOceanVolume(bool offshoreDest, const std::string
 // Whether a class box's text is one of the freight classes, exactly.
 bool IsFreightClass(const FixedLists& lists, const std::string& text);
 
+// A class box left holding no freight class is refused (the cursor stays
+// in it).
+std::optional<RateRefusal> CheckClassBox(const FixedLists& lists, const std::string& text);
+
 }  // namespace tw

@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/windows/OffshorePrompts.h"
 #include "engine/windows/WindowPrompter.h"
 #include "platform/widgets/LoneAltKey.h"
+#include "quotes/AccessorialPicks.h"
 #include "quotes/PointBoxes.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/RateChecks.h"
@@ -146,6 +148,8 @@ private:
     void lstAccessorials_Click();
     // The pick rules over the list as it stands.
     void applyPickRules();
+    // The list's services and their check marks, as they stand.
+    std::vector<PickEntry> accessorialEntries() const;
     void saveAccessorialPicks();
     void foldAccessorialList();
     void refuse(const RateRefusal& refusal);

@@ -267,8 +267,9 @@ void Form3::txtweight_GotFocus(int line) {
 
 void Form3::cmbclass_LostFocus(int line) {
     QComboBox* box = m_class[static_cast<std::size_t>(line)];
-    if (IsFreightClass(m_state.lists, box->currentText().toStdString())) return;
-    message("This is an illegal NMFC Class value.  Please correct", kStyleOk, "Error");
+    const auto refusal = CheckClassBox(m_state.lists, box->currentText().toStdString());
+    if (!refusal) return;
+    message(refusal->text, kStyleOk, refusal->title);
     box->setFocus(Qt::OtherFocusReason);
 }
 

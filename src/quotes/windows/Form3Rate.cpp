@@ -46,17 +46,14 @@ bool Form3::altKeyEvent(QObject* watched, const QEvent& event) {
 // services listed so far, so the pick flags are set and a pick the rules
 // exclude is refused and left unchecked.
 void Form3::fillAccessorialList() {
-    TableCursor& services = *m_state.db().rsAccessorialList;
     QListWidget* list = m_ui->lstAccessorials;
     const QSignalBlocker filling(list);  // the rules run below, once per standing pick
-    for (services.moveFirst(); !services.eof(); services.moveNext()) {
-        const std::string name = services.text("Name");
-        if (startsWith(name, "HCDR")) continue;  // applied by the tariff, never picked
-        auto* item = new QListWidgetItem(QString::fromStdString(name), list);
+    for (const PickEntry& service : MainListServices(m_state)) {
+        auto* item = new QListWidgetItem(QString::fromStdString(service.name), list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        bool* flag = MainPickFlag(m_state.mainPicks, name);
-        if (services.integer("apply") != 1) {
+        bool* flag = MainPickFlag(m_state.mainPicks, service.name);
+        if (!service.checked) {
             if (flag) *flag = false;
             continue;
         }
@@ -80,32 +77,25 @@ void Form3::lstAccessorials_Click() {
     guarded([this] { applyPickRules(); });
 }
 
-void Form3::applyPickRules() {
-    QListWidget* list = m_ui->lstAccessorials;
+std::vector<PickEntry> Form3::accessorialEntries() const {
+    const QListWidget* list = m_ui->lstAccessorials;
     std::vector<PickEntry> entries;
     for (int i = 0; i < list->count(); ++i)
         entries.push_back(
             {list->item(i)->text().toStdString(), list->item(i)->checkState() == Qt::Checked});
-    const auto refused = MainListClick(m_state, entries, m_prompter);
+    return entries;
+}
+
+void Form3::applyPickRules() {
+    const auto refused = MainListClick(m_state, accessorialEntries(), m_prompter);
     if (!refused) return;
     m_suppressAccessorialClick = true;
-    list->item(static_cast<int>(*refused))->setCheckState(Qt::Unchecked);
+    m_ui->lstAccessorials->item(static_cast<int>(*refused))->setCheckState(Qt::Unchecked);
 }
 
 void Form3::saveAccessorialPicks() {
-    TableCursor& services = *m_state.db().rsAccessorials;
-    QListWidget* list = m_ui->lstAccessorials;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem* item = list->item(i);
-        if (!services.seek("byname", {item->text().toStdString()})) continue;
-        // A row whose flag already stands is not written again: every write
-        // makes the rating's look-ups start afresh.
-        const std::int64_t apply = item->checkState() == Qt::Checked ? 1 : 0;
-        if (services.integer("apply") == apply) continue;
-        services.edit();
-        services.set("apply", apply);
-        services.update();
-    }
+    // The quote window's picks are its own to clear, when it is done.
+    SaveMainPicks(m_state, accessorialEntries(), QuotePicksOnSave::Kept);
 }
 
 EntryTexts Form3::weightTexts() const {
