@@ -16,7 +16,6 @@
 
 #include "ThirdPartyRating.h"
 #include "engine/AppState.h"
-#include "platform/db/SchemaCatalogue.h"
 #include "platform/numtext/NumText.h"
 #include "utilities/PonyRun.h"
 #include "utilities/PonyTestFile.h"
@@ -60,23 +59,7 @@ int run(tw::AppState& state, const std::string& origin, const std::string& cls,
         return 1;
     }
     tw::RunPonyTable(state, cls, static_cast<float>(percent), true);
-    const tw::TableDef& table = tw::SchemaTable("ponyout");
-    std::string header;
-    for (const tw::ColumnDef& column : table.columns)
-        header += (header.empty() ? "" : ",") + column.name;
-    std::cout << header << "\n";
-    const auto rows = state.db().dbTariff->query("SELECT * FROM " + tw::QuoteIdent(table.name) +
-                                                 " ORDER BY rowid");
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) line += ",";
-            line += table.columns[i].type == tw::ColumnType::Real
-                        ? tw::DefaultText(static_cast<float>(tw::valueNumber(row[i])))
-                        : tw::valueText(row[i]);
-        }
-        std::cout << line << "\n";
-    }
+    tw::WritePonyOutCsv(state, std::cout);
     return 0;
 }
 

@@ -100,6 +100,11 @@ void LoadRateGrid(AppState& state, std::int32_t rateBase) {
     LaneInfo& lane = state.rating.Lane;
     lane.GridRates.fill(0);
     for (std::size_t i = 0; i < values.size(); ++i) lane.GridRates[i] = values[i];
+    SetLaneFactors(state);
+}
+
+void SetLaneFactors(AppState& state) {
+    LaneInfo& lane = state.rating.Lane;
     lane.OriginFactor = 1.0f;
     lane.DestFactor = 1.0f;
     lane.MarketFactor = 1.0f;

@@ -39,6 +39,9 @@ std::string ReadRateBase(AppState& state, std::int32_t position);
 // DbError for a rate base outside 1-999999, row 000, a missing grid file or
 // a file too short for the row; LaneInfo is then left as it was.
 void LoadRateGrid(AppState& state, std::int32_t rateBase);
+// Sets LaneInfo's origin, destination and market-lane factors from the two
+// points, as LoadRateGrid does after reading the row.
+void SetLaneFactors(AppState& state);
 
 // The code of the service centre serving a ZIP or postal code: a ZIP is
 // sought whole in Fullzip, a postal code by its first five then its first

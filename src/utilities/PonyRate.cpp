@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/AppState.h"
-#include "engine/LaneFactors.h"
+#include "engine/Lanes.h"
 #include "engine/RateArithmetic.h"
 #include "platform/numtext/NumText.h"
 
@@ -74,13 +74,8 @@ float PonyRunClass(std::string_view chosenClass) {
 }
 
 float PonyRate(AppState& state, float cls, std::int16_t breakIndex) {
-    LaneInfo& lane = state.rating.Lane;
-    lane.OriginFactor = 1.0f;
-    lane.DestFactor = 1.0f;
-    lane.MarketFactor = 1.0f;
-    lane.OriginFactor = OriginFactor(state);
-    lane.DestFactor = DestinationFactor(state);
-    lane.MarketFactor = MarketLanePush(state);
+    SetLaneFactors(state);
+    const LaneInfo& lane = state.rating.Lane;
     return BreakRateValue(state, breakIndex, cls, lane.MarketFactor, lane.OriginFactor,
                           lane.DestFactor, false);
 }

@@ -1,5 +1,8 @@
 #include "utilities/PonyRun.h"
 
+#include <array>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 #include "engine/AppState.h"
@@ -7,6 +10,7 @@
 #include "engine/Points.h"
 #include "engine/PostalCode.h"
 #include "platform/db/ReadTransaction.h"
+#include "platform/db/SchemaCatalogue.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
 #include "utilities/PonyRate.h"
@@ -30,11 +34,29 @@ bool prefixRated(AppState& state, const std::string& prefix) {
     return !IsNumericCode(prefix) || *subscript > 0;
 }
 
+// Fullzip keys come in ZIP order, so neighbours mostly share their prefix,
+// their lane and their factors: what the last destination found is kept and
+// used again while what it depends on is the same.
+struct LastFound {
+    std::string prefix;
+    bool prefixRated = false;
+    std::optional<std::int16_t> gridIndex;  // of the destination whose rate base is kept
+    std::int32_t rateBase = 0;
+    std::string gridNumber;
+    std::optional<std::int32_t> loadedRateBase;         // the grid row in LaneInfo
+    std::optional<std::array<float, 3>> valuesFactors;  // the factors the values were made with
+    PonyValues values{};
+};
+
 // Sets the destination point from a Fullzip key; false when it is not rated.
-bool setDestination(AppState& state, const std::string& zip) {
+bool setDestination(AppState& state, LastFound& last, const std::string& zip) {
     ShipmentPoint& dest = state.rating.Dest;
     dest.PostalCode = zip;
-    if (!prefixRated(state, leftText(zip, 3))) return false;
+    if (last.prefix.empty() || zip.compare(0, 3, last.prefix) != 0 || zip.size() < 3) {
+        last.prefix = leftText(zip, 3);
+        last.prefixRated = prefixRated(state, last.prefix);
+    }
+    if (!last.prefixRated) return false;
     if (IsNumericCode(zip)) return LookupZip(state, zip, 1);
     dest.RatingCode = requireBaseZone(state, zip);
     dest.GridIndex = requireGridIndex(state, dest.RatingCode, zip);
@@ -43,20 +65,54 @@ bool setDestination(AppState& state, const std::string& zip) {
     return true;
 }
 
+// The lane's rate base (LaneInfo.RateBase and GridNumber set as
+// ReadRateBase sets them), read again only for another destination
+// subscript.
+std::int32_t laneRateBase(AppState& state, LastFound& last) {
+    RatingContext& r = state.rating;
+    if (last.gridIndex != r.Dest.GridIndex) {
+        const std::string rateBase =
+            ReadRateBase(state, LaneRecordNumber(r.Origin.GridIndex, r.Dest.GridIndex));
+        last.gridIndex = r.Dest.GridIndex;
+        last.rateBase = static_cast<std::int32_t>(LeadingNumber(rateBase));
+        last.gridNumber = r.Lane.GridNumber;
+    }
+    r.Lane.GridNumber = last.gridNumber;
+    return last.rateBase;
+}
+
+// The row's values: the grid row read again only for another rate base,
+// the factors always found again, the values made again only when the row
+// or a factor changed.
+const PonyValues& laneValues(AppState& state, LastFound& last, float cls, double discountPercent) {
+    LaneInfo& lane = state.rating.Lane;
+    if (last.loadedRateBase != lane.RateBase) {
+        LoadRateGrid(state, lane.RateBase);
+        last.loadedRateBase = lane.RateBase;
+        last.valuesFactors.reset();
+    } else {
+        SetLaneFactors(state);
+    }
+    const std::array<float, 3> factors = {lane.MarketFactor, lane.OriginFactor, lane.DestFactor};
+    if (last.valuesFactors != factors) {
+        last.values = BuildPonyRateTable(state, cls, discountPercent);
+        last.valuesFactors = factors;
+    }
+    return last.values;
+}
+
 std::vector<PonyOutRow> rateDestinations(AppState& state, float cls, double discountPercent) {
     Database& db = *state.db().dbTariff;
     ReadTransaction reading(db);
     std::vector<PonyOutRow> rows;
     RatingContext& r = state.rating;
+    LastFound last;
     for (const auto& found : db.query("SELECT zip FROM \"Fullzip\" ORDER BY zip")) {
         const std::string zip = valueText(found[0]);
-        if (!setDestination(state, zip)) continue;
-        const std::string rateBase =
-            ReadRateBase(state, LaneRecordNumber(r.Origin.GridIndex, r.Dest.GridIndex));
-        r.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(rateBase));
+        if (!setDestination(state, last, zip)) continue;
+        r.Lane.RateBase = laneRateBase(state, last);
         if (r.Lane.RateBase == kNotServedRateBase) continue;
-        LoadRateGrid(state, r.Lane.RateBase);
-        rows.push_back({zip, BuildPonyRateTable(state, cls, discountPercent)});
+        rows.push_back({zip, laneValues(state, last, cls, discountPercent)});
     }
     return rows;
 }
@@ -77,15 +133,42 @@ std::int64_t RunPonyTable(AppState& state, const std::string& chosenClass, doubl
                           bool clearFirst) {
     const std::vector<PonyOutRow> rows =
         rateDestinations(state, PonyRunClass(chosenClass), discountPercent);
-    std::vector<ScratchRow> table;
-    table.reserve(rows.size());
+    ScratchWriter writer(*state.db().dbTariff, kPonyOut, clearFirst);
     for (const PonyOutRow& row : rows) {
-        ScratchRow values = {state.rating.Origin.PostalCode, row.dest, chosenClass};
-        for (const float v : row.values) values.emplace_back(static_cast<double>(v));
-        table.push_back(std::move(values));
+        writer.text(state.rating.Origin.PostalCode).text(row.dest).text(chosenClass);
+        for (const float v : row.values) writer.number(static_cast<double>(v));
+        writer.endRow();
     }
-    AddScratchRows(*state.db().dbTariff, kPonyOut, table, clearFirst);
+    writer.commit();
     return static_cast<std::int64_t>(rows.size());
+}
+
+void WritePonyOutCsv(AppState& state, std::ostream& out) {
+    const TableDef& table = SchemaTable(kPonyOut);
+    std::string text;
+    for (const ColumnDef& column : table.columns) text += (text.empty() ? "" : ",") + column.name;
+    text += '\n';
+    // The lines are gathered and written in blocks of about this many bytes.
+    constexpr std::size_t kBlock = 1 << 16;
+    EachScratchRow(*state.db().dbTariff, kPonyOut, [&](const StoredRowView& row) {
+        for (int i = 0; i < row.size(); ++i) {
+            if (i > 0) text += ',';
+            const std::optional<std::string_view> stored = row.storedText(i);
+            if (table.columns[static_cast<std::size_t>(i)].type == ColumnType::Real)
+                text += DefaultText(static_cast<float>(stored ? LeadingNumber(*stored)
+                                                              : valueNumber(row.value(i))));
+            else if (stored)
+                text += *stored;
+            else
+                text += valueText(row.value(i));
+        }
+        text += '\n';
+        if (text.size() >= kBlock) {
+            out << text;
+            text.clear();
+        }
+    });
+    out << text;
 }
 
 }  // namespace tw

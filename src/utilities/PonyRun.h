@@ -6,6 +6,7 @@
 // later run is asked to delete them.
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace tw {
@@ -30,5 +31,10 @@ std::int64_t PonyOutRowCount(AppState& state);
 // writes nothing, the old rows included. Returns the rows added.
 std::int64_t RunPonyTable(AppState& state, const std::string& chosenClass, double discountPercent,
                           bool clearFirst);
+
+// Writes ponyout as comma-separated text: a line of the column names, then
+// a line per row in the order the rows were added, the rates as the text of
+// a single shown without a format and the texts as stored.
+void WritePonyOutCsv(AppState& state, std::ostream& out);
 
 }  // namespace tw

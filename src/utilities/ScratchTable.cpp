@@ -1,6 +1,9 @@
 #include "utilities/ScratchTable.h"
 
+#include <sqlite3.h>
+
 #include "platform/db/Database.h"
+#include "platform/db/RowStatement.h"
 #include "platform/db/SchemaCatalogue.h"
 
 namespace tw {
@@ -21,17 +24,29 @@ std::string insertStatement(const TableDef& table) {
            marks + ")";
 }
 
+// A statement of its own, prepared for one piece of work; DbError when
+// SQLite cannot prepare it.
+sqlite3_stmt* prepared(Database& db, const std::string& sql) {
+    sqlite3* handle = db.raw().getHandle();
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        ThrowSqliteFailure(handle, code, "Cannot prepare '" + sql + "'");
+    }
+    return statement;
+}
+
 }  // namespace
 
-void AddScratchRows(Database& db, const std::string& table, const std::vector<ScratchRow>& rows,
-                    bool clearFirst) {
+ScratchWriter::ScratchWriter(Database& db, const std::string& table, bool clearFirst)
+    : m_db(db), m_insert(insertStatement(SchemaTable(table))) {
     const TableDef& def = SchemaTable(table);
-    const std::string insert = insertStatement(def);
     db.execute("BEGIN IMMEDIATE");
+    m_open = true;
     try {
         if (clearFirst) db.execute("DELETE FROM " + QuoteIdent(def.name));
-        for (const ScratchRow& row : rows) db.execute(insert, row);
-        db.execute("COMMIT");
+        m_statement = prepared(db, m_insert);
     } catch (...) {
         try {
             db.execute("ROLLBACK");
@@ -42,15 +57,117 @@ void AddScratchRows(Database& db, const std::string& table, const std::vector<Sc
     }
 }
 
+ScratchWriter::~ScratchWriter() {
+    sqlite3_finalize(m_statement);
+    if (!m_open) return;
+    try {
+        m_db.execute("ROLLBACK");
+    } catch (const std::exception&) {
+        // The failure that ends the writer early is the one to report.
+    }
+}
+
+ScratchWriter& ScratchWriter::text(std::string_view value) {
+    sqlite3_bind_text(m_statement, ++m_column, value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+    return *this;
+}
+
+ScratchWriter& ScratchWriter::number(double value) {
+    sqlite3_bind_double(m_statement, ++m_column, value);
+    return *this;
+}
+
+ScratchWriter& ScratchWriter::value(const Value& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) return text(*s);
+    if (const auto* d = std::get_if<double>(&value)) return number(*d);
+    if (const auto* w = std::get_if<std::int64_t>(&value))
+        sqlite3_bind_int64(m_statement, ++m_column, *w);
+    else
+        sqlite3_bind_null(m_statement, ++m_column);
+    return *this;
+}
+
+void ScratchWriter::endRow() {
+    const int code = sqlite3_step(m_statement);
+    sqlite3_reset(m_statement);
+    m_column = 0;
+    if (code != SQLITE_DONE)
+        ThrowSqliteFailure(m_db.raw().getHandle(), code, "Cannot run '" + m_insert + "'");
+}
+
+void ScratchWriter::commit() {
+    m_db.execute("COMMIT");
+    m_open = false;
+}
+
+int StoredRowView::size() const {
+    return sqlite3_column_count(m_statement);
+}
+
+std::optional<std::string_view> StoredRowView::storedText(int i) const {
+    if (sqlite3_column_type(m_statement, i) != SQLITE_TEXT) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i)));
+}
+
+Value StoredRowView::value(int i) const {
+    switch (sqlite3_column_type(m_statement, i)) {
+        case SQLITE_INTEGER:
+            return Value{static_cast<std::int64_t>(sqlite3_column_int64(m_statement, i))};
+        case SQLITE_FLOAT:
+            return Value{sqlite3_column_double(m_statement, i)};
+        case SQLITE_NULL:
+            return Value{};
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
+            return Value{
+                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i)))};
+        }
+    }
+}
+
+void AddScratchRows(Database& db, const std::string& table, const std::vector<ScratchRow>& rows,
+                    bool clearFirst) {
+    ScratchWriter writer(db, table, clearFirst);
+    for (const ScratchRow& row : rows) {
+        for (const Value& v : row) writer.value(v);
+        writer.endRow();
+    }
+    writer.commit();
+}
+
 std::int64_t ScratchRowCount(Database& db, const std::string& table) {
     const auto rows = db.query("SELECT count(*) FROM " + QuoteIdent(SchemaTable(table).name));
     return valueInteger(rows.at(0).at(0));
 }
 
 std::vector<ScratchRow> ScratchRows(Database& db, const std::string& table) {
+    std::vector<ScratchRow> rows;
+    EachScratchRow(db, table, [&](const StoredRowView& row) {
+        ScratchRow& values = rows.emplace_back();
+        for (int i = 0; i < row.size(); ++i) values.push_back(row.value(i));
+    });
+    return rows;
+}
+
+void EachScratchRow(Database& db, const std::string& table,
+                    const std::function<void(const StoredRowView&)>& take) {
     const TableDef& def = SchemaTable(table);
-    return db.query("SELECT " + columnList(def) + " FROM " + QuoteIdent(def.name) +
-                    " ORDER BY rowid");
+    const std::string select =
+        "SELECT " + columnList(def) + " FROM " + QuoteIdent(def.name) + " ORDER BY rowid";
+    sqlite3_stmt* statement = prepared(db, select);
+    // The statement ends however the reading ends, so no read lock outlives
+    // it.
+    struct Finalize {
+        sqlite3_stmt* statement;
+        ~Finalize() { sqlite3_finalize(statement); }
+    } finalize{statement};
+    const StoredRowView row(statement);
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) take(row);
+    if (code != SQLITE_DONE)
+        ThrowSqliteFailure(db.raw().getHandle(), code, "Cannot run '" + select + "'");
 }
 
 void EmptyScratchTable(Database& db, const std::string& table) {

@@ -5,16 +5,67 @@
 // schema catalogue; values are always bound.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Value.h"
+
+struct sqlite3_stmt;
 
 namespace tw {
 
 class Database;
 
 using ScratchRow = std::vector<Value>;  // one value per column, in the table's order
+
+// Adds rows to a scratch table in one transaction through one prepared
+// insert, each value bound as it is given: numbers stay numbers. The old
+// rows are deleted first when clearFirst. Until commit nothing the writer
+// did is kept: a writer ended without it (a failure on the way) leaves the
+// table as it was.
+class ScratchWriter {
+public:
+    // Begins the transaction, waiting for another copy's writes; DbError
+    // when it cannot.
+    ScratchWriter(Database& db, const std::string& table, bool clearFirst);
+    ~ScratchWriter();
+    ScratchWriter(const ScratchWriter&) = delete;
+    ScratchWriter& operator=(const ScratchWriter&) = delete;
+
+    // The next column's value of the row under way.
+    ScratchWriter& text(std::string_view value);
+    ScratchWriter& number(double value);
+    ScratchWriter& value(const Value& value);
+    // Inserts the row of the values given since the last one; DbError when
+    // SQLite refuses it.
+    void endRow();
+    void commit();
+
+private:
+    Database& m_db;
+    std::string m_insert;
+    sqlite3_stmt* m_statement = nullptr;
+    int m_column = 0;
+    bool m_open = false;
+};
+
+// One stored row as a query steps through it: valid only inside the call
+// that is given it.
+class StoredRowView {
+public:
+    explicit StoredRowView(sqlite3_stmt* statement) : m_statement(statement) {}
+    int size() const;
+    // The stored text of a field kept as text, else nothing.
+    std::optional<std::string_view> storedText(int i) const;
+    // The field as a Value, as Database::query gives it.
+    Value value(int i) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};
 
 // Adds the rows, after deleting the table's old rows when clearFirst, in
 // one transaction: when a statement fails nothing changes and DbError says
@@ -24,6 +75,9 @@ void AddScratchRows(Database& db, const std::string& table, const std::vector<Sc
 std::int64_t ScratchRowCount(Database& db, const std::string& table);
 // Every row in the order it was added.
 std::vector<ScratchRow> ScratchRows(Database& db, const std::string& table);
+// Hands every row to take in the order it was added, without copying it.
+void EachScratchRow(Database& db, const std::string& table,
+                    const std::function<void(const StoredRowView&)>& take);
 void EmptyScratchTable(Database& db, const std::string& table);
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -90,6 +91,36 @@ std::string plainText(const DecimalDigits& number) {
         text += digits + std::string(number.pointPos - size, '0');
     } else {
         text += digits.substr(0, number.pointPos) + "." + digits.substr(number.pointPos);
+    }
+    return text;
+}
+
+std::string plainText(bool negative, std::uint64_t digits, int count, int pointPos) {
+    // Trailing zeros dropped first; what is left are the significant digits.
+    while (count > 1 && digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    char row[20];
+    for (int i = count - 1; i >= 0; --i) {
+        row[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    const std::string_view shown(row, static_cast<std::size_t>(count));
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count + 3 + std::abs(pointPos)));
+    if (negative) text += '-';
+    if (pointPos <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-pointPos), '0');
+        text += shown;
+    } else if (pointPos >= count) {
+        text += shown;
+        text.append(static_cast<std::size_t>(pointPos - count), '0');
+    } else {
+        text += shown.substr(0, static_cast<std::size_t>(pointPos));
+        text += '.';
+        text += shown.substr(static_cast<std::size_t>(pointPos));
     }
     return text;
 }

@@ -2,6 +2,7 @@
 // Internal to numtext: a finite number as a row of significant decimal
 // digits, the shared step of formatting and default texts.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,10 @@ std::string scaledWholeDigits(const DecimalDigits& number, int places);
 // the point dropped, and the point too when nothing follows it; "0" for zero,
 // never "-0".
 std::string plainText(const DecimalDigits& number);
+
+// The same text for a whole number of `count` digits (1..19, the first not
+// zero) whose point lies after its first pointPos digits: plainText of its
+// digit row, written without building the row.
+std::string plainText(bool negative, std::uint64_t digits, int count, int pointPos);
 
 }  // namespace tw::numtext

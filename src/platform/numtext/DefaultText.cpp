@@ -37,10 +37,9 @@ numtext::DecimalDigits readableDigits(numtext::DecimalDigits number) {
 
 }  // namespace
 
-// The text is always plain decimal, also for large and tiny values
-// (123456789 -> "123456800", 1e-9 -> "0.000000001"), so LeadingNumber reads
-// back every text this writes.
-std::string DefaultText(float value) {
+// The single's digits always as std::to_chars writes them: the reference the
+// whole-number path answers for.
+std::string numtext::defaultTextByDigits(float value) {
     if (!std::isfinite(value)) return nonFiniteText(value);
     char buffer[32];
     // to_chars rounds the single's exact value to nearest (ties to even,
@@ -51,12 +50,24 @@ std::string DefaultText(float value) {
     return numtext::plainText(numtext::fromScientific(std::string_view(buffer, end - buffer)));
 }
 
+// The text is always plain decimal, also for large and tiny values
+// (123456789 -> "123456800", 1e-9 -> "0.000000001"), so LeadingNumber reads
+// back every text this writes.
+std::string DefaultText(float value) {
+    if (const auto seven = numtext::exactSevenDigits(value)) {
+        // The same digits as the written ones, found in whole numbers.
+        return numtext::plainText(seven->negative, seven->digits, kSingleSignificant,
+                                  seven->exponent + 1);
+    }
+    return numtext::defaultTextByDigits(value);
+}
+
 std::string DefaultText(double value) {
     if (!std::isfinite(value)) return nonFiniteText(value);
     if (const auto fifteen = numtext::exactFifteenDigits(value)) {
         // The same digits as the written ones, found in whole numbers.
-        return numtext::plainText(numtext::DecimalDigits{
-            fifteen->negative, std::to_string(fifteen->digits), fifteen->exponent + 1});
+        return numtext::plainText(fifteen->negative, fifteen->digits, kDoubleSignificant,
+                                  fifteen->exponent + 1);
     }
     return numtext::plainText(
         readableDigits(numtext::significantDigits(value, kDoubleSignificant)));

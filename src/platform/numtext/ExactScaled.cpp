@@ -76,6 +76,56 @@ std::optional<FifteenDigits> exactFifteenDigits(double value) {
     return FifteenDigits{value < 0, digits, exponent};
 }
 
+std::optional<SevenDigits> exactSevenDigits(float value) {
+    constexpr int kSingleSignificant = 7;
+    const float magnitude = std::fabs(value);
+    // From 1e7 on the seven digits end before the point; below 1e-10 the
+    // scale outgrows the table. Both bounds keep to normal numbers.
+    if (!(magnitude >= 1e-10f && magnitude < 1e7f)) return std::nullopt;
+
+    // magnitude = mantissa x 2^-shift exactly, mantissa below 2^24; shift is
+    // 0 to 57 in the range above.
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 23);
+    const std::uint32_t mantissa =
+        (bits & ((std::uint32_t{1} << 23) - 1)) | (std::uint32_t{1} << 23);
+    const int shift = 150 - biasedExponent;
+
+    // As for fifteen digits: a first guess of the decimal exponent, corrected
+    // until the scaled whole part has seven digits.
+    int exponent = ((biasedExponent - 127) * 78913) >> 18;
+    Wide whole = 0;
+    Wide rest = 0;
+    for (;;) {
+        const int scale = kSingleSignificant - 1 - exponent;
+        if (scale < 0 || scale > 22) return std::nullopt;
+        const Wide scaled = Wide{mantissa} * kPowers[static_cast<std::size_t>(scale)];
+        whole = scaled >> shift;
+        rest = scaled - (whole << shift);
+        if (whole < kPowers[kSingleSignificant - 1]) {
+            --exponent;
+        } else if (whole >= kPowers[kSingleSignificant]) {
+            ++exponent;
+        } else {
+            break;
+        }
+    }
+
+    // Rounded to nearest; an exact tie goes to the digit path. With no
+    // shift the scaled value is whole and nothing is dropped.
+    std::uint32_t digits = static_cast<std::uint32_t>(whole);
+    if (shift > 0) {
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest == half) return std::nullopt;
+        if (rest > half) ++digits;
+    }
+    if (digits == power10(kSingleSignificant)) {
+        digits /= 10;
+        ++exponent;
+    }
+    return SevenDigits{value < 0, digits, exponent};
+}
+
 std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
     if (places < 0 || places > 8) return std::nullopt;
 

@@ -23,9 +23,20 @@ struct FifteenDigits {
     int exponent = 0;          // value = digits x 10^(exponent - 14)
 };
 
+struct SevenDigits {
+    bool negative = false;
+    std::uint32_t digits = 0;  // 10^6 to 10^7 - 1
+    int exponent = 0;          // value = digits x 10^(exponent - 6)
+};
+
 // The value written with 15 significant digits; empty where the digit path
 // must answer.
 std::optional<FifteenDigits> exactFifteenDigits(double value);
+
+// A single's exact value written with 7 significant digits, rounded to
+// nearest; empty where the digit path must answer (an exact tie, zero,
+// values of 1e7 and above or below 1e-10).
+std::optional<SevenDigits> exactSevenDigits(float value);
 
 // The value written with 15 significant digits, then rounded half away from
 // zero to `places` decimals (0-8), as the whole number value x 10^places;
@@ -35,5 +46,9 @@ std::optional<ScaledWhole> exactScaledWhole(double value, int places);
 // FormatFixed always through the written digits: the rule as it reads, kept
 // as the reference the whole-number path is checked against.
 std::string formatFixedByDigits(double value, std::string_view pattern);
+
+// DefaultText of a single always through the written digits, the reference
+// for the whole-number path.
+std::string defaultTextByDigits(float value);
 
 }  // namespace tw::numtext
