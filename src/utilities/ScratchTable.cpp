@@ -68,30 +68,45 @@ ScratchWriter::~ScratchWriter() {
 }
 
 ScratchWriter& ScratchWriter::text(std::string_view value) {
-    sqlite3_bind_text(m_statement, ++m_column, value.data(), static_cast<int>(value.size()),
-                      SQLITE_TRANSIENT);
-    return *this;
+    return bound(sqlite3_bind_text(m_statement, ++m_column, value.data(),
+                                   static_cast<int>(value.size()), SQLITE_TRANSIENT));
 }
 
 ScratchWriter& ScratchWriter::number(double value) {
-    sqlite3_bind_double(m_statement, ++m_column, value);
-    return *this;
+    return bound(sqlite3_bind_double(m_statement, ++m_column, value));
 }
 
 ScratchWriter& ScratchWriter::value(const Value& value) {
     if (const auto* s = std::get_if<std::string>(&value)) return text(*s);
     if (const auto* d = std::get_if<double>(&value)) return number(*d);
     if (const auto* w = std::get_if<std::int64_t>(&value))
-        sqlite3_bind_int64(m_statement, ++m_column, *w);
-    else
-        sqlite3_bind_null(m_statement, ++m_column);
+        return bound(sqlite3_bind_int64(m_statement, ++m_column, *w));
+    return bound(sqlite3_bind_null(m_statement, ++m_column));
+}
+
+ScratchWriter& ScratchWriter::bound(int code) {
+    // More values than the table has columns, above all.
+    if (code != SQLITE_OK) {
+        ThrowSqliteFailure(
+            m_db.raw().getHandle(), code,
+            "Cannot bind value " + std::to_string(m_column) + " of '" + m_insert + "'");
+    }
     return *this;
 }
 
 void ScratchWriter::endRow() {
+    // Made ready for the next row however this one ends (after a failure's
+    // message is read); a row given fewer values than the table has columns
+    // leaves the rest empty, not the last row's.
+    struct Ready {
+        ScratchWriter& writer;
+        ~Ready() {
+            sqlite3_reset(writer.m_statement);
+            sqlite3_clear_bindings(writer.m_statement);
+            writer.m_column = 0;
+        }
+    } ready{*this};
     const int code = sqlite3_step(m_statement);
-    sqlite3_reset(m_statement);
-    m_column = 0;
     if (code != SQLITE_DONE)
         ThrowSqliteFailure(m_db.raw().getHandle(), code, "Cannot run '" + m_insert + "'");
 }

@@ -45,6 +45,8 @@ public:
     void commit();
 
 private:
+    ScratchWriter& bound(int code);
+
     Database& m_db;
     std::string m_insert;
     sqlite3_stmt* m_statement = nullptr;

@@ -21,6 +21,12 @@
 namespace tw {
 namespace {
 
+std::string exact(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string exact(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -112,6 +118,21 @@ TEST(NumTextExact, DefaultTextOfADoubleWritesWhatTheDigitsGive) {
     }
 }
 
+TEST(NumTextExact, DefaultTextOfASingleWritesWhatTheDigitsGive) {
+    // Every single with a cent's amount up to 100,000, then singles of every
+    // bit pattern a fixed step apart (all magnitudes, both signs, the
+    // subnormals, ties and powers of ten among them).
+    std::vector<float> values;
+    for (std::int64_t c = 0; c <= 10'000'000; c += 7)
+        values.push_back(static_cast<float>(c) / 100.0f);
+    for (std::uint64_t bits = 0; bits < 0x1'0000'0000; bits += 9973)
+        values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+    for (const float v : drawValues(100'000)) values.push_back(static_cast<float>(v));
+    for (const float v : values) {
+        ASSERT_EQ(DefaultText(v), numtext::defaultTextByDigits(v)) << exact(v);
+    }
+}
+
 TEST(NumTextExact, AnswersOrdinaryAmountsAndLeavesTiesAndHugeValuesToTheDigits) {
     struct Case {
         double value;
@@ -131,6 +152,31 @@ TEST(NumTextExact, AnswersOrdinaryAmountsAndLeavesTiesAndHugeValuesToTheDigits) 
         {0.125, 2, true, 13},               // 12.5 exactly: the decimal half goes up
         {1e-9, 9, false, 0},                // more places than the rule is checked for
     };
+    // A single's seven digits: the digits and the power of ten of the first.
+    struct SingleCase {
+        float value;
+        bool answered;
+        std::uint32_t digits;
+        int exponent;
+    } singles[] = {
+        {125.34f, true, 1253400, 2},     // 125.339996...: 125.3400
+        {-0.07f, true, 7000000, -2},     // 0.0700000003: 7.000000e-2, the sign apart
+        {99999.992f, true, 9999999, 4},  // 99999.99|21875
+        {8388607.5f, false, 0, 0},       // 8388607|5: an exact tie
+        {9999999.0f, true, 9999999, 6},  // whole, nothing dropped
+        {1e7f, false, 0, 0},             // the digits end before the point
+        {1e-11f, false, 0, 0},           // below the scales checked
+        {0.0f, false, 0, 0},             // zero has no first digit
+    };
+    for (const SingleCase& c : singles) {
+        const auto got = numtext::exactSevenDigits(c.value);
+        ASSERT_EQ(got.has_value(), c.answered) << exact(c.value);
+        if (got) {
+            EXPECT_EQ(got->digits, c.digits) << exact(c.value);
+            EXPECT_EQ(got->exponent, c.exponent) << exact(c.value);
+            EXPECT_EQ(got->negative, c.value < 0) << exact(c.value);
+        }
+    }
     for (const Case& c : cases) {
         const auto got = numtext::exactScaledWhole(c.value, c.places);
         ASSERT_EQ(got.has_value(), c.answered) << exact(c.value);

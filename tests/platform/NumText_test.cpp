@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <charconv>
 #include <clocale>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -140,6 +140,23 @@ const std::vector<SingleTextCase> kSingleTextCases = {
     {-2.5f, "-2.5", ""},
     {-0.0f, "0", "no sign on zero"},
     {0.0f, "0", ""},
+    {125.34f, "125.34", "single 125.339996337890625: 7 digits 125.3400"},
+    {0.07f, "0.07", "single 0.0700000002980232: 7 digits 0.07000000"},
+    {0.5f, "0.5", "a binary half: exact"},
+    {-17.6f, "-17.6", "single -17.6000003814697: 7 digits -17.60000"},
+    {99999.992f, "99999.99", "single 99999.9921875: 7 digits 99999.99|2"},
+    {0.099999994f, "0.09999999", "single 0.0999999940395, the one below 0.1: 9.999999|4e-2"},
+    {0.99999994f, "0.9999999", "largest single below 1, 0.99999994039: 7 digits 0.9999999|4"},
+    {9999999.0f, "9999999", "seven digits before the point, nothing dropped"},
+    {1e7f, "10000000", "eight digits before the point"},
+    {16777217.0f, "16777220", "single 16777216 (2^24 + 1 is no single): 7 digits 1.677722e7"},
+    {1234567.5f, "1234568", "exact tie 1234567|5: to the even neighbour, up"},
+    {1234566.5f, "1234566", "exact tie 1234566|5: to the even neighbour, down"},
+    {-8388607.5f, "-8388608", "exact tie 8388607|5 below zero: even neighbour 8388608"},
+    {1.5e-10f, "0.00000000015", "single 1.50000006e-10: 7 digits 1.500000e-10"},
+    {3.4028235e38f, "340282300000000000000000000000000000000", "the largest single"},
+    {1e-45f, "0.000000000000000000000000000000000000000000001401298",
+     "the smallest single 1.40129846e-45: 7 digits 1.401298e-45"},
 };
 
 struct DoubleTextCase {

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/AppState.h"
 #include "platform/db/DbError.h"
@@ -129,6 +131,100 @@ TEST_F(PonyRun, BrokenDataWritesNothing) {
     db().execute("INSERT INTO \"Fullzip\" (zip, SIC) VALUES ('Q9Z1A', 'CSJ')");
     EXPECT_THROW(RunPonyTable(state(), "100", 0, true), DbError);
     EXPECT_EQ(PonyOutRowCount(state()), before);
+}
+
+TEST_F(PonyRun, NeighboursOnOneLaneKeepTheirOwnFactors) {
+    // A bump of 0.1 makes the destination factor the single 1.1 (1.10000002):
+    // each grid rate in cents times it, to the cent of a cent, then / 100 at
+    // class 100 (+ 0.00001) to the cent. 00501 and 00544 share a lane, as do
+    // 00601 and 00602; the bumped one is second on the first lane and first
+    // on the second.
+    db().execute("INSERT INTO ziparbs (zip, bump) VALUES ('00544', 0.1), ('00601', 0.1)");
+    RunPonyTable(state(), "100", 0, false);
+    const auto rows = rowsByDest();
+    struct Case {
+        const char* dest;
+        PonyValues values;
+        const char* arithmetic;
+    } cases[] = {
+        {"00501",
+         {125.34f, 88.45f, 70.76f, 58.38f, 44.23f, 34.50f, 27.42f, 23.88f, 21.67f, 19.90f},
+         "no factor: the grid in dollars"},
+        {"00544",
+         {137.87f, 97.30f, 77.84f, 64.22f, 48.65f, 37.95f, 30.16f, 26.27f, 23.84f, 21.89f},
+         "12534 x 1.1 = 13787.40 -> 137.874 -> 137.87; 8845 -> 9729.50 -> 97.295 -> 97.30; "
+         "7076 -> 7783.60; 5838 -> 6421.80; 4423 -> 4865.30; 3450 -> 3795.00; 2742 -> "
+         "3016.20; 2388 -> 2626.80 -> 26.27; 2167 -> 2383.70 -> 23.84; 1990 -> 2189.00"},
+        {"00601",
+         {135.62f, 93.85f, 75.08f, 61.94f, 46.93f, 36.60f, 29.10f, 25.34f, 22.99f, 21.12f},
+         "12329 x 1.1 = 13561.90 -> 135.62; 8532 -> 9385.20; 6825 -> 7507.50 -> 75.075 -> "
+         "75.08; 5631 -> 6194.10; 4266 -> 4692.60 -> 46.93; 3327 -> 3659.70 -> 36.60; 2645 "
+         "-> 2909.50 -> 29.10; 2304 -> 2534.40; 2090 -> 2299.00; 1920 -> 2112.00"},
+        {"00602",
+         {123.29f, 85.32f, 68.25f, 56.31f, 42.66f, 33.27f, 26.45f, 23.04f, 20.90f, 19.20f},
+         "no factor after a factored neighbour"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(rows.count(c.dest)) << c.dest;
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(rows.at(c.dest).values[i], c.values[i])
+                << c.dest << " value " << i << ": " << c.arithmetic;
+    }
+}
+
+TEST_F(PonyRun, TheTextShowsEachRowAsStored) {
+    RunPonyTable(state(), "50", 25.0f, false);
+    std::ostringstream out;
+    WritePonyOutCsv(state(), out);
+    std::istringstream text(out.str());
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(text, line)) lines.push_back(line);
+    ASSERT_EQ(static_cast<std::int64_t>(lines.size()), PonyOutRowCount(state()) + 1);
+    EXPECT_EQ(lines[0], "ORIGIN,DEST,Class,minchg,L5C,r5c,r1m,r2m,r5m,r10m,r15m,r20m,r25m");
+    // 00501 at 25 per cent off, by hand in ADiscountLeavesEveryValueAtItsShareOfTheGross:
+    // trailing zeros and the point go ("13.20" -> "13.2").
+    EXPECT_EQ(lines[1], "30301,00501,50,94.01,33.83,27.07,22.33,16.92,13.2,10.49,9.14,8.29,7.61");
+}
+
+TEST_F(PonyRun, TheTextShowsValuesOfOtherKindsAsTheyRead) {
+    // Rows another writer may leave: a number in a text field, a text or a
+    // whole number in a rate field, fields left empty.
+    const std::vector<ScratchRow> rows = {
+        {std::int64_t{30301}, std::string("X1"), Value{}, std::string(" 12.50 lb"), std::int64_t{3},
+         0.005, -0.0},
+        {std::string("30301"), std::string("X2"), std::string("70"), 1e7, 1234567.5, 1234566.5,
+         0.1},
+    };
+    AddScratchRows(db(), "ponyout", rows, true);
+    std::ostringstream out;
+    WritePonyOutCsv(state(), out);
+    EXPECT_EQ(out.str(),
+              "ORIGIN,DEST,Class,minchg,L5C,r5c,r1m,r2m,r5m,r10m,r15m,r20m,r25m\n"
+              // the leading number 12.5; 3; the single 0.005 (0.00499999989); -0 as 0; the
+              // rest empty, read as 0
+              "30301,X1,,12.5,3,0.005,0,0,0,0,0,0,0\n"
+              // 1e7 has eight digits; ties to the even neighbour; 0.1 read as a single
+              "30301,X2,70,10000000,1234568,1234566,0.1,0,0,0,0,0,0\n");
+}
+
+TEST_F(PonyRun, ARowThatCannotBeWrittenWritesNothing) {
+    const ScratchRow row = {std::string("30301"), std::string("00501"), std::string("50"), 1.0};
+    AddScratchRows(db(), "ponyout", {row, row}, true);
+    ScratchRow tooLong(14, Value{1.0});  // ponyout has 13 fields
+    EXPECT_THROW(AddScratchRows(db(), "ponyout", {row, tooLong}, true), DbError);
+    EXPECT_EQ(PonyOutRowCount(state()), 2);
+}
+
+TEST_F(PonyRun, AShortRowLeavesTheOtherFieldsEmpty) {
+    // A row of four values after a full one: its other fields are empty, not
+    // the full row's.
+    const ScratchRow row = {std::string("30301"), std::string("00501"), std::string("50"), 1.0};
+    AddScratchRows(db(), "ponyout", {ScratchRow(13, Value{2.0}), row}, true);
+    const auto stored = ScratchRows(db(), "ponyout");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0][4], Value{2.0});
+    EXPECT_TRUE(isNull(stored[1][4])) << "field 5 of a four-value row";
 }
 
 TEST_F(PonyRun, AnOriginNotFoundIsRefused) {
