@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/AppState.h"
+#include "engine/LaneFactors.h"
 #include "engine/Lanes.h"
 #include "engine/Points.h"
 #include "engine/PostalCode.h"
@@ -43,7 +44,8 @@ struct LastFound {
     std::optional<std::int16_t> gridIndex;  // of the destination whose rate base is kept
     std::int32_t rateBase = 0;
     std::string gridNumber;
-    std::optional<std::int32_t> loadedRateBase;         // the grid row in LaneInfo
+    std::optional<std::int32_t> loadedRateBase;  // the grid row in LaneInfo
+    std::string marketCode;  // the destination rating code of LaneInfo's market factor
     std::optional<std::array<float, 3>> valuesFactors;  // the factors the values were made with
     PonyValues values{};
 };
@@ -81,17 +83,24 @@ std::int32_t laneRateBase(AppState& state, LastFound& last) {
     return last.rateBase;
 }
 
-// The row's values: the grid row read again only for another rate base,
-// the factors always found again, the values made again only when the row
-// or a factor changed.
+// The row's values: the grid row read again only for another rate base;
+// the destination factor found again for each destination, the market
+// factor for another rating code, the origin factor kept for the run; the
+// values made again only when the row or a factor changed.
 const PonyValues& laneValues(AppState& state, LastFound& last, float cls, double discountPercent) {
     LaneInfo& lane = state.rating.Lane;
+    const std::string& destCode = state.rating.Dest.RatingCode;
     if (last.loadedRateBase != lane.RateBase) {
         LoadRateGrid(state, lane.RateBase);
         last.loadedRateBase = lane.RateBase;
+        last.marketCode = destCode;
         last.valuesFactors.reset();
     } else {
-        SetLaneFactors(state);
+        lane.DestFactor = DestinationFactor(state);
+        if (last.marketCode != destCode) {
+            lane.MarketFactor = MarketLanePush(state);
+            last.marketCode = destCode;
+        }
     }
     const std::array<float, 3> factors = {lane.MarketFactor, lane.OriginFactor, lane.DestFactor};
     if (last.valuesFactors != factors) {
@@ -105,15 +114,21 @@ std::vector<PonyOutRow> rateDestinations(AppState& state, float cls, double disc
     Database& db = *state.db().dbTariff;
     ReadTransaction reading(db);
     std::vector<PonyOutRow> rows;
+    // Room for every destination of a full tariff at once.
+    rows.reserve(1 << 16);
     RatingContext& r = state.rating;
     LastFound last;
-    for (const auto& found : db.query("SELECT zip FROM \"Fullzip\" ORDER BY zip")) {
-        const std::string zip = valueText(found[0]);
-        if (!setDestination(state, last, zip)) continue;
+    std::string zip;
+    EachStoredRow(db, "SELECT zip FROM \"Fullzip\" ORDER BY zip", [&](const StoredRowView& found) {
+        if (const std::optional<std::string_view> stored = found.storedText(0))
+            zip.assign(*stored);
+        else
+            zip = valueText(found.value(0));
+        if (!setDestination(state, last, zip)) return;
         r.Lane.RateBase = laneRateBase(state, last);
-        if (r.Lane.RateBase == kNotServedRateBase) continue;
+        if (r.Lane.RateBase == kNotServedRateBase) return;
         rows.push_back({zip, laneValues(state, last, cls, discountPercent)});
-    }
+    });
     return rows;
 }
 
@@ -153,11 +168,9 @@ void WritePonyOutCsv(AppState& state, std::ostream& out) {
     EachScratchRow(*state.db().dbTariff, kPonyOut, [&](const StoredRowView& row) {
         for (int i = 0; i < row.size(); ++i) {
             if (i > 0) text += ',';
-            const std::optional<std::string_view> stored = row.storedText(i);
             if (table.columns[static_cast<std::size_t>(i)].type == ColumnType::Real)
-                text += DefaultText(static_cast<float>(stored ? LeadingNumber(*stored)
-                                                              : valueNumber(row.value(i))));
-            else if (stored)
+                text += DefaultText(static_cast<float>(row.number(i)));
+            else if (const std::optional<std::string_view> stored = row.storedText(i))
                 text += *stored;
             else
                 text += valueText(row.value(i));

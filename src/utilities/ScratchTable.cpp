@@ -142,6 +142,19 @@ Value StoredRowView::value(int i) const {
     }
 }
 
+double StoredRowView::number(int i) const {
+    switch (sqlite3_column_type(m_statement, i)) {
+        case SQLITE_INTEGER:
+            return static_cast<double>(sqlite3_column_int64(m_statement, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_statement, i);
+        case SQLITE_NULL:
+            return 0;
+        default:
+            return valueNumber(value(i));
+    }
+}
+
 void AddScratchRows(Database& db, const std::string& table, const std::vector<ScratchRow>& rows,
                     bool clearFirst) {
     ScratchWriter writer(db, table, clearFirst);
@@ -166,12 +179,9 @@ std::vector<ScratchRow> ScratchRows(Database& db, const std::string& table) {
     return rows;
 }
 
-void EachScratchRow(Database& db, const std::string& table,
-                    const std::function<void(const StoredRowView&)>& take) {
-    const TableDef& def = SchemaTable(table);
-    const std::string select =
-        "SELECT " + columnList(def) + " FROM " + QuoteIdent(def.name) + " ORDER BY rowid";
-    sqlite3_stmt* statement = prepared(db, select);
+void EachStoredRow(Database& db, const std::string& sql,
+                   const std::function<void(const StoredRowView&)>& take) {
+    sqlite3_stmt* statement = prepared(db, sql);
     // The statement ends however the reading ends, so no read lock outlives
     // it.
     struct Finalize {
@@ -182,7 +192,15 @@ void EachScratchRow(Database& db, const std::string& table,
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) take(row);
     if (code != SQLITE_DONE)
-        ThrowSqliteFailure(db.raw().getHandle(), code, "Cannot run '" + select + "'");
+        ThrowSqliteFailure(db.raw().getHandle(), code, "Cannot run '" + sql + "'");
+}
+
+void EachScratchRow(Database& db, const std::string& table,
+                    const std::function<void(const StoredRowView&)>& take) {
+    const TableDef& def = SchemaTable(table);
+    EachStoredRow(db,
+                  "SELECT " + columnList(def) + " FROM " + QuoteIdent(def.name) + " ORDER BY rowid",
+                  take);
 }
 
 void EmptyScratchTable(Database& db, const std::string& table) {

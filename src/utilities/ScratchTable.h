@@ -64,6 +64,8 @@ public:
     std::optional<std::string_view> storedText(int i) const;
     // The field as a Value, as Database::query gives it.
     Value value(int i) const;
+    // The field as valueNumber reads its Value.
+    double number(int i) const;
 
 private:
     sqlite3_stmt* m_statement;
@@ -77,6 +79,10 @@ void AddScratchRows(Database& db, const std::string& table, const std::vector<Sc
 std::int64_t ScratchRowCount(Database& db, const std::string& table);
 // Every row in the order it was added.
 std::vector<ScratchRow> ScratchRows(Database& db, const std::string& table);
+// Runs a query of the tariff's tables and hands each row to take, without
+// copying it; DbError when SQLite fails.
+void EachStoredRow(Database& db, const std::string& sql,
+                   const std::function<void(const StoredRowView&)>& take);
 // Hands every row to take in the order it was added, without copying it.
 void EachScratchRow(Database& db, const std::string& table,
                     const std::function<void(const StoredRowView&)>& take);
