@@ -172,6 +172,24 @@ TEST_F(PonyRun, NeighboursOnOneLaneKeepTheirOwnFactors) {
     }
 }
 
+TEST_F(PonyRun, APrefixOnTheSameRateBaseGetsItsOwnMarketFactor) {
+    // 00698 and 00703, neighbours in ZIP order, have the rate base of 00601
+    // (040111) from 30301 but the rating codes 006 and 007; a market lane
+    // from 303 to 007 pushes by the single 1.1 (1.10000002), worked as the
+    // destination bump is in NeighboursOnOneLaneKeepTheirOwnFactors.
+    db().execute(
+        "INSERT INTO MKTLN (Olo, Ohi, Dlo, Dhi, push) VALUES ('303', '303', '007', '007', 1.1)");
+    RunPonyTable(state(), "100", 0, false);
+    const auto rows = rowsByDest();
+    const PonyValues plain = {123.29f, 85.32f, 68.25f, 56.31f, 42.66f,
+                              33.27f,  26.45f, 23.04f, 20.90f, 19.20f};
+    const PonyValues pushed = {135.62f, 93.85f, 75.08f, 61.94f, 46.93f,
+                               36.60f,  29.10f, 25.34f, 22.99f, 21.12f};
+    ASSERT_TRUE(rows.count("00698") && rows.count("00703"));
+    EXPECT_EQ(rows.at("00698").values, plain);
+    EXPECT_EQ(rows.at("00703").values, pushed);
+}
+
 TEST_F(PonyRun, TheTextShowsEachRowAsStored) {
     RunPonyTable(state(), "50", 25.0f, false);
     std::ostringstream out;
