@@ -1,8 +1,8 @@
 #include "platform/numtext/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -106,23 +106,30 @@ std::string plainText(bool negative, std::uint64_t digits, int count, int pointP
         row[i] = static_cast<char>('0' + digits % 10);
         digits /= 10;
     }
-    const std::string_view shown(row, static_cast<std::size_t>(count));
-    std::string text;
-    text.reserve(static_cast<std::size_t>(count + 3 + std::abs(pointPos)));
-    if (negative) text += '-';
-    if (pointPos <= 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-pointPos), '0');
-        text += shown;
-    } else if (pointPos >= count) {
-        text += shown;
-        text.append(static_cast<std::size_t>(pointPos - count), '0');
-    } else {
-        text += shown.substr(0, static_cast<std::size_t>(pointPos));
-        text += '.';
-        text += shown.substr(static_cast<std::size_t>(pointPos));
+    // Sign, "0.", the digits and the zeros beside them; a far point (a huge
+    // or tiny double) takes the longer way.
+    const int zeros = pointPos <= 0 ? -pointPos : std::max(pointPos - count, 0);
+    char text[64];
+    if (count + zeros + 3 > static_cast<int>(sizeof text)) {
+        return plainText(
+            DecimalDigits{negative, std::string(row, static_cast<std::size_t>(count)), pointPos});
     }
-    return text;
+    char* at = text;
+    if (negative) *at++ = '-';
+    if (pointPos <= 0) {
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, zeros, '0');
+        at = std::copy(row, row + count, at);
+    } else if (pointPos >= count) {
+        at = std::copy(row, row + count, at);
+        at = std::fill_n(at, zeros, '0');
+    } else {
+        at = std::copy(row, row + pointPos, at);
+        *at++ = '.';
+        at = std::copy(row + pointPos, row + count, at);
+    }
+    return std::string(text, at);
 }
 
 }  // namespace tw::numtext
