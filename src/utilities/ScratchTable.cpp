@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/RowStatement.h"
 #include "platform/db/SchemaCatalogue.h"
 
@@ -17,11 +18,18 @@ std::string columnList(const TableDef& table) {
     return names;
 }
 
-std::string insertStatement(const TableDef& table) {
-    std::string marks;
+// Rows inserted by one statement: past a few dozen the statement's own
+// work per row no longer shrinks.
+constexpr std::size_t kRowsPerInsert = 64;
+
+std::string insertStatement(const TableDef& table, std::size_t rows) {
+    std::string marks = "(";
     for (std::size_t i = 0; i < table.columns.size(); ++i) marks += i == 0 ? "?" : ", ?";
-    return "INSERT INTO " + QuoteIdent(table.name) + " (" + columnList(table) + ") VALUES (" +
-           marks + ")";
+    marks += ")";
+    std::string values;
+    for (std::size_t i = 0; i < rows; ++i) values += (i == 0 ? "" : ", ") + marks;
+    return "INSERT INTO " + QuoteIdent(table.name) + " (" + columnList(table) + ") VALUES " +
+           values;
 }
 
 // A statement of its own, prepared for one piece of work; DbError when
@@ -40,13 +48,14 @@ sqlite3_stmt* prepared(Database& db, const std::string& sql) {
 }  // namespace
 
 ScratchWriter::ScratchWriter(Database& db, const std::string& table, bool clearFirst)
-    : m_db(db), m_insert(insertStatement(SchemaTable(table))) {
+    : m_db(db), m_table(table), m_fields(SchemaTable(table).columns.size()) {
     const TableDef& def = SchemaTable(table);
+    m_waiting.reserve(kRowsPerInsert * m_fields);
     db.execute("BEGIN IMMEDIATE");
     m_open = true;
     try {
         if (clearFirst) db.execute("DELETE FROM " + QuoteIdent(def.name));
-        m_statement = prepared(db, m_insert);
+        m_batchInsert = prepared(db, insertStatement(def, kRowsPerInsert));
     } catch (...) {
         try {
             db.execute("ROLLBACK");
@@ -58,7 +67,7 @@ ScratchWriter::ScratchWriter(Database& db, const std::string& table, bool clearF
 }
 
 ScratchWriter::~ScratchWriter() {
-    sqlite3_finalize(m_statement);
+    sqlite3_finalize(m_batchInsert);
     if (!m_open) return;
     try {
         m_db.execute("ROLLBACK");
@@ -68,50 +77,76 @@ ScratchWriter::~ScratchWriter() {
 }
 
 ScratchWriter& ScratchWriter::text(std::string_view value) {
-    return bound(sqlite3_bind_text(m_statement, ++m_column, value.data(),
-                                   static_cast<int>(value.size()), SQLITE_TRANSIENT));
+    return add(Value{std::string(value)});
 }
 
 ScratchWriter& ScratchWriter::number(double value) {
-    return bound(sqlite3_bind_double(m_statement, ++m_column, value));
+    return add(Value{value});
 }
 
 ScratchWriter& ScratchWriter::value(const Value& value) {
-    if (const auto* s = std::get_if<std::string>(&value)) return text(*s);
-    if (const auto* d = std::get_if<double>(&value)) return number(*d);
-    if (const auto* w = std::get_if<std::int64_t>(&value))
-        return bound(sqlite3_bind_int64(m_statement, ++m_column, *w));
-    return bound(sqlite3_bind_null(m_statement, ++m_column));
+    return add(value);
 }
 
-ScratchWriter& ScratchWriter::bound(int code) {
-    // More values than the table has columns, above all.
-    if (code != SQLITE_OK) {
-        ThrowSqliteFailure(
-            m_db.raw().getHandle(), code,
-            "Cannot bind value " + std::to_string(m_column) + " of '" + m_insert + "'");
+ScratchWriter& ScratchWriter::add(Value value) {
+    if (m_waiting.size() - m_rowStart == m_fields) {
+        throw DbError(kErrDatabase, "A row of more than " + std::to_string(m_fields) +
+                                        " values for the " + std::to_string(m_fields) +
+                                        " fields of '" + m_table + "'.");
     }
+    m_waiting.push_back(std::move(value));
     return *this;
 }
 
 void ScratchWriter::endRow() {
-    // Made ready for the next row however this one ends (after a failure's
-    // message is read); a row given fewer values than the table has columns
-    // leaves the rest empty, not the last row's.
-    struct Ready {
-        ScratchWriter& writer;
-        ~Ready() {
-            sqlite3_reset(writer.m_statement);
-            sqlite3_clear_bindings(writer.m_statement);
-            writer.m_column = 0;
+    m_waiting.resize(m_rowStart + m_fields);  // the fields not given stay empty
+    m_rowStart = m_waiting.size();
+    if (m_waiting.size() == kRowsPerInsert * m_fields) insertWaiting();
+}
+
+void ScratchWriter::insertWaiting() {
+    if (m_waiting.empty()) return;
+    const std::size_t rows = m_waiting.size() / m_fields;
+    {
+        // A last, shorter batch has a statement of its own.
+        sqlite3_stmt* remainder = rows == kRowsPerInsert
+                                      ? nullptr
+                                      : prepared(m_db, insertStatement(SchemaTable(m_table), rows));
+        sqlite3_stmt* insert = remainder ? remainder : m_batchInsert;
+        // The statement lets go of the waiting values however the insert
+        // ends (after a failure's message is read).
+        struct Ready {
+            sqlite3_stmt* insert;
+            sqlite3_stmt* remainder;
+            ~Ready() {
+                sqlite3_reset(insert);
+                sqlite3_clear_bindings(insert);
+                sqlite3_finalize(remainder);
+            }
+        } ready{insert, remainder};
+        int code = SQLITE_OK;
+        for (std::size_t i = 0; i < m_waiting.size() && code == SQLITE_OK; ++i) {
+            const int n = static_cast<int>(i) + 1;
+            const Value& v = m_waiting[i];
+            if (const auto* s = std::get_if<std::string>(&v))
+                code = sqlite3_bind_text(insert, n, s->data(), static_cast<int>(s->size()),
+                                         SQLITE_STATIC);
+            else if (const auto* d = std::get_if<double>(&v))
+                code = sqlite3_bind_double(insert, n, *d);
+            else if (const auto* w = std::get_if<std::int64_t>(&v))
+                code = sqlite3_bind_int64(insert, n, *w);
         }
-    } ready{*this};
-    const int code = sqlite3_step(m_statement);
-    if (code != SQLITE_DONE)
-        ThrowSqliteFailure(m_db.raw().getHandle(), code, "Cannot run '" + m_insert + "'");
+        if (code == SQLITE_OK) code = sqlite3_step(insert);
+        if (code != SQLITE_DONE)
+            ThrowSqliteFailure(m_db.raw().getHandle(), code,
+                               "Cannot add rows to '" + m_table + "'");
+    }
+    m_waiting.clear();
+    m_rowStart = 0;
 }
 
 void ScratchWriter::commit() {
+    insertWaiting();
     m_db.execute("COMMIT");
     m_open = false;
 }

@@ -21,11 +21,11 @@ class Database;
 
 using ScratchRow = std::vector<Value>;  // one value per column, in the table's order
 
-// Adds rows to a scratch table in one transaction through one prepared
-// insert, each value bound as it is given: numbers stay numbers. The old
-// rows are deleted first when clearFirst. Until commit nothing the writer
-// did is kept: a writer ended without it (a failure on the way) leaves the
-// table as it was.
+// Adds rows to a scratch table in one transaction, many rows to each
+// prepared insert, each value bound as it was given: numbers stay numbers.
+// The old rows are deleted first when clearFirst. Until commit nothing the
+// writer did is kept: a writer ended without it (a failure on the way)
+// leaves the table as it was.
 class ScratchWriter {
 public:
     // Begins the transaction, waiting for another copy's writes; DbError
@@ -35,22 +35,27 @@ public:
     ScratchWriter(const ScratchWriter&) = delete;
     ScratchWriter& operator=(const ScratchWriter&) = delete;
 
-    // The next column's value of the row under way.
+    // The next field's value of the row under way; DbError past the
+    // table's last field.
     ScratchWriter& text(std::string_view value);
     ScratchWriter& number(double value);
     ScratchWriter& value(const Value& value);
-    // Inserts the row of the values given since the last one; DbError when
-    // SQLite refuses it.
+    // Ends the row under way; fields it was given no value for are empty.
+    // Rows are inserted a batch at a time: DbError when SQLite refuses one.
     void endRow();
+    // Inserts the rows still waiting and makes every row permanent.
     void commit();
 
 private:
-    ScratchWriter& bound(int code);
+    ScratchWriter& add(Value value);
+    void insertWaiting();
 
     Database& m_db;
-    std::string m_insert;
-    sqlite3_stmt* m_statement = nullptr;
-    int m_column = 0;
+    std::string m_table;
+    std::size_t m_fields = 0;
+    std::vector<Value> m_waiting;  // the rows not inserted yet, m_fields values each
+    std::size_t m_rowStart = 0;    // where the row under way begins in m_waiting
+    sqlite3_stmt* m_batchInsert = nullptr;
     bool m_open = false;
 };
 
