@@ -31,6 +31,13 @@ struct StoredRow {
     PonyValues values;
 };
 
+// A destination's row as worked by hand.
+struct RowCase {
+    const char* dest;
+    PonyValues values;
+    const char* arithmetic;
+};
+
 class PonyRun : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(SetPonyOrigin(state(), " 30301 ")); }
@@ -55,11 +62,7 @@ TEST_F(PonyRun, ClassFiftyRatesAtFiftyOneAndStoresFifty) {
     const std::int64_t added = RunPonyTable(state(), "50", 0, false);
     EXPECT_EQ(PonyOutRowCount(state()), added);
     const auto rows = rowsByDest();
-    struct Case {
-        const char* dest;
-        PonyValues values;
-        const char* arithmetic;
-    } cases[] = {
+    const RowCase cases[] = {
         {"00501",
          {125.34f, 45.11f, 36.09f, 29.77f, 22.56f, 17.60f, 13.98f, 12.18f, 11.05f, 10.15f},
          "88.45 x .51 = 45.1095; 70.76 -> 36.0876; 58.38 -> 29.7738; 44.23 -> 22.5573; 34.50 "
@@ -74,7 +77,7 @@ TEST_F(PonyRun, ClassFiftyRatesAtFiftyOneAndStoresFifty) {
          "61.13 -> 31.1763; 48.59 -> 24.7809; 42.32 -> 21.5832; 38.40 -> 19.584; 35.26 -> "
          "17.9826"},
     };
-    for (const Case& c : cases) {
+    for (const RowCase& c : cases) {
         ASSERT_TRUE(rows.count(c.dest)) << c.dest;
         const StoredRow& row = rows.at(c.dest);
         EXPECT_EQ(row.origin, "30301");
@@ -142,11 +145,7 @@ TEST_F(PonyRun, NeighboursOnOneLaneKeepTheirOwnFactors) {
     db().execute("INSERT INTO ziparbs (zip, bump) VALUES ('00544', 0.1), ('00601', 0.1)");
     RunPonyTable(state(), "100", 0, false);
     const auto rows = rowsByDest();
-    struct Case {
-        const char* dest;
-        PonyValues values;
-        const char* arithmetic;
-    } cases[] = {
+    const RowCase cases[] = {
         {"00501",
          {125.34f, 88.45f, 70.76f, 58.38f, 44.23f, 34.50f, 27.42f, 23.88f, 21.67f, 19.90f},
          "no factor: the grid in dollars"},
@@ -164,7 +163,7 @@ TEST_F(PonyRun, NeighboursOnOneLaneKeepTheirOwnFactors) {
          {123.29f, 85.32f, 68.25f, 56.31f, 42.66f, 33.27f, 26.45f, 23.04f, 20.90f, 19.20f},
          "no factor after a factored neighbour"},
     };
-    for (const Case& c : cases) {
+    for (const RowCase& c : cases) {
         ASSERT_TRUE(rows.count(c.dest)) << c.dest;
         for (std::size_t i = 0; i < c.values.size(); ++i)
             EXPECT_EQ(rows.at(c.dest).values[i], c.values[i])

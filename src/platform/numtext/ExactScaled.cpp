@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace tw::numtext {
 
@@ -24,6 +25,70 @@ std::uint64_t power10(int n) {
     return static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(n)]);
 }
 
+// A positive normal number taken apart: magnitude = mantissa x 2^-shift
+// exactly, with binaryExponent the power of two of its leading bit.
+struct BinaryParts {
+    std::uint64_t mantissa = 0;
+    int shift = 0;
+    int binaryExponent = 0;
+};
+template <class Float, class Bits>
+BinaryParts binaryParts(Float magnitude) {
+    constexpr int kFraction = std::numeric_limits<Float>::digits - 1;    // 52 or 23 bits
+    constexpr int kBias = std::numeric_limits<Float>::max_exponent - 1;  // 1023 or 127
+    const auto bits = std::bit_cast<Bits>(magnitude);
+    const int biased = static_cast<int>(bits >> kFraction);
+    const Bits mantissa = (bits & ((Bits{1} << kFraction) - 1)) | (Bits{1} << kFraction);
+    return BinaryParts{mantissa, kBias + kFraction - biased, biased - kBias};
+}
+
+// The number with `significant` digits, rounded to nearest: digits from
+// 10^(significant - 1) to 10^significant - 1 and the power of ten of the
+// first. Empty for an exact tie, which the digit path owns, and where the
+// scale leaves the table. The shift is 0 to 79, the mantissa below 2^53.
+struct Significant {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+std::optional<Significant> roundedSignificant(const BinaryParts& number, int significant) {
+    const auto [mantissa, shift, binaryExponent] = number;
+    // The decimal exponent: 10^exponent <= magnitude < 10^(exponent + 1).
+    // A first guess from the binary exponent (78913 / 2^18 is log10(2) to
+    // six places), then corrected by comparing the scaled value's whole part
+    // with the range of the digits.
+    int exponent = (binaryExponent * 78913) >> 18;
+    Wide whole = 0;
+    Wide rest = 0;
+    for (;;) {
+        const int scale =
+            significant - 1 - exponent;  // 10^scale brings the digits before the point
+        if (scale < 0 || scale > 22) return std::nullopt;
+        const Wide scaled = Wide{mantissa} * kPowers[static_cast<std::size_t>(scale)];
+        whole = scaled >> shift;
+        rest = scaled - (whole << shift);
+        if (whole < kPowers[static_cast<std::size_t>(significant - 1)]) {
+            --exponent;
+        } else if (whole >= kPowers[static_cast<std::size_t>(significant)]) {
+            ++exponent;
+        } else {
+            break;
+        }
+    }
+    std::uint64_t digits = static_cast<std::uint64_t>(whole);
+    // With no shift the scaled value is whole and nothing is dropped.
+    if (shift > 0) {
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest == half) return std::nullopt;
+        if (rest > half) ++digits;
+    }
+    if (digits == power10(significant)) {
+        // Rounded up into the next power of ten: 1 and zeros.
+        digits /= 10;
+        ++exponent;
+    }
+    return Significant{digits, exponent};
+}
+
 }  // namespace
 
 std::optional<FifteenDigits> exactFifteenDigits(double value) {
@@ -33,47 +98,11 @@ std::optional<FifteenDigits> exactFifteenDigits(double value) {
     // numbers.
     if (!(magnitude >= 1e-8 && magnitude < 1e15)) return std::nullopt;
 
-    // magnitude = mantissa x 2^-shift exactly, mantissa below 2^53.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biasedExponent = static_cast<int>(bits >> 52);
-    const std::uint64_t mantissa =
-        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int shift = 1075 - biasedExponent;  // 3 to 79 in the range above
-
-    // The decimal exponent: 10^exponent <= magnitude < 10^(exponent + 1).
-    // A first guess from the binary exponent (78913 / 2^18 is log10(2) to
-    // six places), then corrected by comparing the scaled value's whole part
-    // with the fifteen-digit range.
-    int exponent = ((biasedExponent - 1023) * 78913) >> 18;
-    Wide whole = 0;
-    Wide rest = 0;
-    for (;;) {
-        const int scale =
-            kSignificant - 1 - exponent;  // 10^scale brings 15 digits before the point
-        if (scale < 0 || scale > 22) return std::nullopt;
-        const Wide scaled = Wide{mantissa} * kPowers[static_cast<std::size_t>(scale)];
-        whole = scaled >> shift;
-        rest = scaled - (whole << shift);
-        if (whole < kPowers[kSignificant - 1]) {
-            --exponent;
-        } else if (whole >= kPowers[kSignificant]) {
-            ++exponent;
-        } else {
-            break;
-        }
-    }
-
-    // Fifteen significant digits, rounded to nearest. An exact tie goes to
-    // the digit path, which owns the tie rule.
-    const Wide half = Wide{1} << (shift - 1);
-    if (rest == half) return std::nullopt;
-    std::uint64_t digits = static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
-    if (digits == power10(kSignificant)) {
-        // Rounded up into the next power of ten: 1 and fourteen zeros.
-        digits /= 10;
-        ++exponent;
-    }
-    return FifteenDigits{value < 0, digits, exponent};
+    // The shift is 3 to 79 in this range.
+    const auto fifteen =
+        roundedSignificant(binaryParts<double, std::uint64_t>(magnitude), kSignificant);
+    if (!fifteen) return std::nullopt;
+    return FifteenDigits{value < 0, fifteen->digits, fifteen->exponent};
 }
 
 std::optional<SevenDigits> exactSevenDigits(float value) {
@@ -83,47 +112,11 @@ std::optional<SevenDigits> exactSevenDigits(float value) {
     // scale outgrows the table. Both bounds keep to normal numbers.
     if (!(magnitude >= 1e-10f && magnitude < 1e7f)) return std::nullopt;
 
-    // magnitude = mantissa x 2^-shift exactly, mantissa below 2^24; shift is
-    // 0 to 57 in the range above.
-    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
-    const int biasedExponent = static_cast<int>(bits >> 23);
-    const std::uint32_t mantissa =
-        (bits & ((std::uint32_t{1} << 23) - 1)) | (std::uint32_t{1} << 23);
-    const int shift = 150 - biasedExponent;
-
-    // As for fifteen digits: a first guess of the decimal exponent, corrected
-    // until the scaled whole part has seven digits.
-    int exponent = ((biasedExponent - 127) * 78913) >> 18;
-    Wide whole = 0;
-    Wide rest = 0;
-    for (;;) {
-        const int scale = kSingleSignificant - 1 - exponent;
-        if (scale < 0 || scale > 22) return std::nullopt;
-        const Wide scaled = Wide{mantissa} * kPowers[static_cast<std::size_t>(scale)];
-        whole = scaled >> shift;
-        rest = scaled - (whole << shift);
-        if (whole < kPowers[kSingleSignificant - 1]) {
-            --exponent;
-        } else if (whole >= kPowers[kSingleSignificant]) {
-            ++exponent;
-        } else {
-            break;
-        }
-    }
-
-    // Rounded to nearest; an exact tie goes to the digit path. With no
-    // shift the scaled value is whole and nothing is dropped.
-    std::uint32_t digits = static_cast<std::uint32_t>(whole);
-    if (shift > 0) {
-        const Wide half = Wide{1} << (shift - 1);
-        if (rest == half) return std::nullopt;
-        if (rest > half) ++digits;
-    }
-    if (digits == power10(kSingleSignificant)) {
-        digits /= 10;
-        ++exponent;
-    }
-    return SevenDigits{value < 0, digits, exponent};
+    // The shift is 0 to 57 in this range.
+    const auto seven =
+        roundedSignificant(binaryParts<float, std::uint32_t>(magnitude), kSingleSignificant);
+    if (!seven) return std::nullopt;
+    return SevenDigits{value < 0, static_cast<std::uint32_t>(seven->digits), seven->exponent};
 }
 
 std::optional<ScaledWhole> exactScaledWhole(double value, int places) {
