@@ -169,7 +169,7 @@ void WritePonyOutCsv(AppState& state, std::ostream& out) {
         for (int i = 0; i < row.size(); ++i) {
             if (i > 0) text += ',';
             if (table.columns[static_cast<std::size_t>(i)].type == ColumnType::Real)
-                text += DefaultText(static_cast<float>(row.number(i)));
+                AppendDefaultText(text, static_cast<float>(row.number(i)));
             else if (const std::optional<std::string_view> stored = row.storedText(i))
                 text += *stored;
             else

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowStatement.h"
@@ -19,8 +21,16 @@ std::string columnList(const TableDef& table) {
 }
 
 // Rows inserted by one statement: past a few dozen the statement's own
-// work per row no longer shrinks.
+// work per row no longer shrinks. Fewer when SQLite takes fewer values in
+// one statement.
 constexpr std::size_t kRowsPerInsert = 64;
+
+std::size_t rowsPerInsert(Database& db, std::size_t fields) {
+    const auto mostValues = static_cast<std::size_t>(
+        sqlite3_limit(db.raw().getHandle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+    return std::clamp<std::size_t>(mostValues / std::max<std::size_t>(fields, 1), 1,
+                                   kRowsPerInsert);
+}
 
 std::string insertStatement(const TableDef& table, std::size_t rows) {
     std::string marks = "(";
@@ -48,14 +58,17 @@ sqlite3_stmt* prepared(Database& db, const std::string& sql) {
 }  // namespace
 
 ScratchWriter::ScratchWriter(Database& db, const std::string& table, bool clearFirst)
-    : m_db(db), m_table(table), m_fields(SchemaTable(table).columns.size()) {
+    : m_db(db),
+      m_table(table),
+      m_fields(SchemaTable(table).columns.size()),
+      m_rowsPerInsert(rowsPerInsert(db, m_fields)) {
     const TableDef& def = SchemaTable(table);
-    m_waiting.reserve(kRowsPerInsert * m_fields);
+    m_waiting.reserve(m_rowsPerInsert * m_fields);
     db.execute("BEGIN IMMEDIATE");
     m_open = true;
     try {
         if (clearFirst) db.execute("DELETE FROM " + QuoteIdent(def.name));
-        m_batchInsert = prepared(db, insertStatement(def, kRowsPerInsert));
+        m_batchInsert = prepared(db, insertStatement(def, m_rowsPerInsert));
     } catch (...) {
         try {
             db.execute("ROLLBACK");
@@ -101,7 +114,7 @@ ScratchWriter& ScratchWriter::add(Value value) {
 void ScratchWriter::endRow() {
     m_waiting.resize(m_rowStart + m_fields);  // the fields not given stay empty
     m_rowStart = m_waiting.size();
-    if (m_waiting.size() == kRowsPerInsert * m_fields) insertWaiting();
+    if (m_waiting.size() == m_rowsPerInsert * m_fields) insertWaiting();
 }
 
 void ScratchWriter::insertWaiting() {
@@ -109,7 +122,7 @@ void ScratchWriter::insertWaiting() {
     const std::size_t rows = m_waiting.size() / m_fields;
     {
         // A last, shorter batch has a statement of its own.
-        sqlite3_stmt* remainder = rows == kRowsPerInsert
+        sqlite3_stmt* remainder = rows == m_rowsPerInsert
                                       ? nullptr
                                       : prepared(m_db, insertStatement(SchemaTable(m_table), rows));
         sqlite3_stmt* insert = remainder ? remainder : m_batchInsert;
@@ -178,11 +191,13 @@ Value StoredRowView::value(int i) const {
 }
 
 double StoredRowView::number(int i) const {
-    switch (sqlite3_column_type(m_statement, i)) {
+    // One look at the field answers both what it holds and its number.
+    sqlite3_value* field = sqlite3_column_value(m_statement, i);
+    switch (sqlite3_value_type(field)) {
         case SQLITE_INTEGER:
-            return static_cast<double>(sqlite3_column_int64(m_statement, i));
+            return static_cast<double>(sqlite3_value_int64(field));
         case SQLITE_FLOAT:
-            return sqlite3_column_double(m_statement, i);
+            return sqlite3_value_double(field);
         case SQLITE_NULL:
             return 0;
         default:

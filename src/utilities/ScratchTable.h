@@ -53,6 +53,7 @@ private:
     Database& m_db;
     std::string m_table;
     std::size_t m_fields = 0;
+    std::size_t m_rowsPerInsert = 1;
     std::vector<Value> m_waiting;  // the rows not inserted yet, m_fields values each
     std::size_t m_rowStart = 0;    // where the row under way begins in m_waiting
     sqlite3_stmt* m_batchInsert = nullptr;

@@ -225,6 +225,24 @@ TEST_F(PonyRun, TheTextShowsValuesOfOtherKindsAsTheyRead) {
               "30301,X2,70,10000000,1234568,1234566,0.1,0,0,0,0,0,0\n");
 }
 
+TEST_F(PonyRun, ManyRowsComeBackAsAddedInTheOrderAdded) {
+    // 130 rows: more than two statements' worth, the last two on their own.
+    std::vector<ScratchRow> rows;
+    for (int i = 0; i < 130; ++i)
+        rows.push_back({std::string("30301"), "D" + std::to_string(i), std::string("50"), i + 0.25,
+                        std::int64_t{i}});
+    AddScratchRows(db(), "ponyout", rows, true);
+    const auto stored = ScratchRows(db(), "ponyout");
+    ASSERT_EQ(stored.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(stored[i][1], rows[i][1]) << "row " << i;
+        EXPECT_EQ(stored[i][3], Value{i + 0.25}) << "row " << i;
+        // A whole number in a rate field is kept as the real number.
+        EXPECT_EQ(stored[i][4], Value{static_cast<double>(i)}) << "row " << i;
+        EXPECT_TRUE(isNull(stored[i][5])) << "row " << i;
+    }
+}
+
 TEST_F(PonyRun, ARowThatCannotBeWrittenWritesNothing) {
     const ScratchRow row = {std::string("30301"), std::string("00501"), std::string("50"), 1.0};
     AddScratchRows(db(), "ponyout", {row, row}, true);

@@ -95,7 +95,8 @@ std::string plainText(const DecimalDigits& number) {
     return text;
 }
 
-std::string plainText(bool negative, std::uint64_t digits, int count, int pointPos) {
+void appendPlainText(std::string& text, bool negative, std::uint64_t digits, int count,
+                     int pointPos) {
     // Trailing zeros dropped first; what is left are the significant digits.
     while (count > 1 && digits % 10 == 0) {
         digits /= 10;
@@ -109,12 +110,13 @@ std::string plainText(bool negative, std::uint64_t digits, int count, int pointP
     // Sign, "0.", the digits and the zeros beside them; a far point (a huge
     // or tiny double) takes the longer way.
     const int zeros = pointPos <= 0 ? -pointPos : std::max(pointPos - count, 0);
-    char text[64];
-    if (count + zeros + 3 > static_cast<int>(sizeof text)) {
-        return plainText(
+    char written[64];
+    if (count + zeros + 3 > static_cast<int>(sizeof written)) {
+        text += plainText(
             DecimalDigits{negative, std::string(row, static_cast<std::size_t>(count)), pointPos});
+        return;
     }
-    char* at = text;
+    char* at = written;
     if (negative) *at++ = '-';
     if (pointPos <= 0) {
         *at++ = '0';
@@ -129,7 +131,7 @@ std::string plainText(bool negative, std::uint64_t digits, int count, int pointP
         *at++ = '.';
         at = std::copy(row + pointPos, row + count, at);
     }
-    return std::string(text, at);
+    text.append(written, at);
 }
 
 }  // namespace tw::numtext

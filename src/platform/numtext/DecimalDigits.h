@@ -35,7 +35,8 @@ std::string plainText(const DecimalDigits& number);
 
 // The same text for a whole number of `count` digits (1..19, the first not
 // zero) whose point lies after its first pointPos digits: plainText of its
-// digit row, written without building the row.
-std::string plainText(bool negative, std::uint64_t digits, int count, int pointPos);
+// digit row, written without building the row, added to the end of text.
+void appendPlainText(std::string& text, bool negative, std::uint64_t digits, int count,
+                     int pointPos);
 
 }  // namespace tw::numtext

@@ -54,20 +54,29 @@ std::string numtext::defaultTextByDigits(float value) {
 // (123456789 -> "123456800", 1e-9 -> "0.000000001"), so LeadingNumber reads
 // back every text this writes.
 std::string DefaultText(float value) {
+    std::string text;
+    AppendDefaultText(text, value);
+    return text;
+}
+
+void AppendDefaultText(std::string& text, float value) {
     if (const auto seven = numtext::exactSevenDigits(value)) {
         // The same digits as the written ones, found in whole numbers.
-        return numtext::plainText(seven->negative, seven->digits, kSingleSignificant,
-                                  seven->exponent + 1);
+        numtext::appendPlainText(text, seven->negative, seven->digits, kSingleSignificant,
+                                 seven->exponent + 1);
+        return;
     }
-    return numtext::defaultTextByDigits(value);
+    text += numtext::defaultTextByDigits(value);
 }
 
 std::string DefaultText(double value) {
     if (!std::isfinite(value)) return nonFiniteText(value);
     if (const auto fifteen = numtext::exactFifteenDigits(value)) {
         // The same digits as the written ones, found in whole numbers.
-        return numtext::plainText(fifteen->negative, fifteen->digits, kDoubleSignificant,
-                                  fifteen->exponent + 1);
+        std::string text;
+        numtext::appendPlainText(text, fifteen->negative, fifteen->digits, kDoubleSignificant,
+                                 fifteen->exponent + 1);
+        return text;
     }
     return numtext::plainText(
         readableDigits(numtext::significantDigits(value, kDoubleSignificant)));

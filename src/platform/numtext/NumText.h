@@ -38,6 +38,8 @@ std::string FormatFixed(double value, std::string_view pattern);
 // LeadingNumber reads every such text back; "inf", "-inf" and "nan" for the
 // values that are no number.
 std::string DefaultText(float value);
+// DefaultText(value) added to the end of text, without a string of its own.
+void AppendDefaultText(std::string& text, float value);
 // The same for a double, with at most 15 significant digits.
 std::string DefaultText(double value);
 
