@@ -14,13 +14,18 @@
 
 namespace {
 
+// The run's origin set on the scratch tariff; false (the benchmark skipped)
+// when the tariff does not hold it.
+bool setOrigin(benchmark::State& bench, tw::AppState& state) {
+    if (tw::SetPonyOrigin(state, "30301")) return true;
+    bench.SkipWithError("origin 30301 is not in the tariff");
+    return false;
+}
+
 void BM_PonyRunFromOneOrigin(benchmark::State& bench) {
     tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
     tw::AppState& state = tariff.state();
-    if (!tw::SetPonyOrigin(state, "30301")) {
-        bench.SkipWithError("origin 30301 is not in the tariff");
-        return;
-    }
+    if (!setOrigin(bench, state)) return;
     std::int64_t rows = 0;
     for (auto _ : bench) rows = tw::RunPonyTable(state, "50", 25.0f, true);
     bench.counters["rows"] = static_cast<double>(rows);
@@ -30,10 +35,7 @@ BENCHMARK(BM_PonyRunFromOneOrigin)->Unit(benchmark::kMillisecond)->Iterations(5)
 void BM_PonyOutAsText(benchmark::State& bench) {
     tw::ScratchTariff tariff(tw::ChosenAppDir(TW_APP_DIR));
     tw::AppState& state = tariff.state();
-    if (!tw::SetPonyOrigin(state, "30301")) {
-        bench.SkipWithError("origin 30301 is not in the tariff");
-        return;
-    }
+    if (!setOrigin(bench, state)) return;
     tw::RunPonyTable(state, "50", 25.0f, true);
     std::size_t bytes = 0;
     for (auto _ : bench) {
