@@ -7,7 +7,7 @@
 #include "engine/OffshorePrompter.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
-#include "platform/db/ReadTransaction.h"
+#include "platform/db/OneChangeCheck.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
 #include "quotes/AccessorialPicks.h"
@@ -186,15 +186,14 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
     try {
         HarnessWindow w(s, r, m_defaultClasses);
         // As in the window, the rows the request writes (its settings, then
-        // its picks) are saved before the rating, which reads in a
-        // transaction of its own: a transaction that has written gives up
-        // the look-ups the database layer remembers, so writing inside the
-        // rating's would leave the rating without them. Each step takes the
-        // file lock once.
+        // its picks) are saved before the rating, each in a commit of its
+        // own. The rows the steps read are held in memory and looked at
+        // against other copies' commits once for the whole shipment, so no
+        // step takes a lock on the file for them.
+        OneChangeCheck oneLook(*s.db().dbTariff);
         SettingsOverride settings(s, r.settings);
         {
             // The points, then the picks (read before they are written).
-            ReadTransaction entryLock(*s.db().dbTariff);
             const PointBoxes boxes{s, w, w, w};
             typePoint(boxes, w, kOrigin, r.origin);
             typePoint(boxes, w, kDest, r.dest);
@@ -205,9 +204,7 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
             }
             if (!m_services) m_services = MainListServices(s);
             tickPicks(s, w, *m_services, r.picks);
-            entryLock.commit();  // picks that could not be saved are no quote
         }
-        ReadTransaction ratingLock(*s.db().dbTariff);
         const ShipmentEntries entries = entriesOf(r, w);
         EntryTexts weights;
         for (int i = 0; i < kEntryLines; ++i) weights[i] = r.lines[i].weight;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/AccessorialRows.h"
+#include "engine/ConfigRows.h"
 #include "engine/KeptRows.h"
 #include "engine/TariffTables.h"
 #include "platform/binfile/BinaryFile.h"
@@ -99,6 +101,9 @@ struct TariffDatabase {
     // The FAK profile of a location, ship direction and region, when it has
     // one.
     KeptRows fakProfiles{"SELECT * FROM faktable"};
+    // The settings and the accessorial services, held while unchanged.
+    ConfigRows config;
+    AccessorialRows accessorials;
 };
 
 // Opens the user's database (copied from the shipped one on first start),
