@@ -157,23 +157,35 @@ std::string sheetJson(const QuoteRequest& r, const QuoteSheet& sheet) {
     int last = -1;
     for (int row = 0; row < sheet.rowCount(); ++row) {
         for (int c = 0; c < 4; ++c)
-            if (!trimBlanks(sheet.text(row, QuoteColumn(c))).empty()) last = row;
+            if (!isBlank(sheet.text(row, QuoteColumn(c)))) last = row;
     }
-    std::string rows;
+    // Built by appending, as a quote is a few hundred characters.
+    std::string out = "{\"origin\":";
+    out += JsonText(r.origin);
+    out += ",\"dest\":";
+    out += JsonText(r.dest);
+    out += ",\"rows\":[";
     for (int row = 0; row <= last; ++row) {
-        rows += row ? ",[" : "[";
-        for (int c = 0; c < 4; ++c)
-            rows += (c ? "," : "") + JsonText(sheet.text(row, QuoteColumn(c)));
-        rows += "]";
+        out += row ? ",[" : "[";
+        for (int c = 0; c < 4; ++c) {
+            if (c) out += ',';
+            out += JsonText(sheet.text(row, QuoteColumn(c)));
+        }
+        out += ']';
     }
-    std::string offer;
+    out += "],\"discount\":";
+    out += JsonText(sheet.discountText);
+    out += ",\"offer\":[";
     if (sheet.offerVisible) {
-        for (std::size_t i = 0; i < sheet.offerLines.size(); ++i)
-            offer += (i ? "," : "") + JsonText(sheet.offerLines[i]);
+        for (std::size_t i = 0; i < sheet.offerLines.size(); ++i) {
+            if (i) out += ',';
+            out += JsonText(sheet.offerLines[i]);
+        }
     }
-    return "{\"origin\":" + JsonText(r.origin) + ",\"dest\":" + JsonText(r.dest) + ",\"rows\":[" +
-           rows + "],\"discount\":" + JsonText(sheet.discountText) + ",\"offer\":[" + offer +
-           "],\"service\":" + JsonText(sheet.serviceText) + "}";
+    out += "],\"service\":";
+    out += JsonText(sheet.serviceText);
+    out += '}';
+    return out;
 }
 
 }  // namespace
