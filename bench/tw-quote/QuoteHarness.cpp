@@ -195,14 +195,32 @@ QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
 std::string QuoteHarness::quote(const QuoteRequest& r) {
     AppState& s = m_state;
     StartFreshShipment(s);
+    // The rows the steps read are held in memory and looked at against other
+    // copies' commits once for the whole shipment, so no step takes a lock
+    // on the file for them.
+    OneChangeCheck oneLook(*s.db().dbTariff);
+    std::string line = quoteShipment(r);
+    // The picks go back to the run's start at once, within the shipment's
+    // look: the next shipment then finds the file as this one left it and
+    // need not look at the commits again. (Should that fail, the next
+    // shipment puts them back before it ticks its own.)
+    if (m_services) {
+        try {
+            SaveMainPicks(s, *m_services);
+            SetMainPickFlags(s.mainPicks, *m_services);
+        } catch (const std::exception&) {
+        }
+    }
+    return line;
+}
+
+std::string QuoteHarness::quoteShipment(const QuoteRequest& r) {
+    AppState& s = m_state;
     try {
         HarnessWindow w(s, r, m_defaultClasses);
         // As in the window, the rows the request writes (its settings, then
         // its picks) are saved before the rating, each in a commit of its
-        // own. The rows the steps read are held in memory and looked at
-        // against other copies' commits once for the whole shipment, so no
-        // step takes a lock on the file for them.
-        OneChangeCheck oneLook(*s.db().dbTariff);
+        // own.
         SettingsOverride settings(s, r.settings);
         {
             // The points, then the picks (read before they are written).

@@ -54,6 +54,8 @@ public:
     std::string quote(const QuoteRequest& request);
 
 private:
+    std::string quoteShipment(const QuoteRequest& request);
+
     AppState& m_state;
     std::optional<std::vector<PickEntry>> m_services;
     std::array<std::optional<std::string>, 5> m_defaultClasses;
