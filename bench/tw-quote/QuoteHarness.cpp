@@ -121,13 +121,14 @@ void typePoint(const PointBoxes& boxes, HarnessWindow& w, std::uint8_t point,
 }
 
 // The main window's list as the request ticks it: the standing picks of the
-// run's start (put back in the table, so no request inherits the one before),
-// then each pick ticked in turn, a refused pick left unticked; the picks saved
-// as the Rate command saves them.
+// run's start (put back in the table unless the table is known to hold them,
+// so no request inherits the one before), then each pick ticked in turn, a
+// refused pick left unticked; the picks saved as the Rate command saves them.
 void tickPicks(AppState& s, HarnessWindow& w, const std::vector<PickEntry>& standing,
-               const std::vector<std::string>& picks) {
+               bool& standingSaved, const std::vector<std::string>& picks) {
     std::vector<PickEntry> entries = standing;
-    SaveMainPicks(s, entries);
+    if (!standingSaved) SaveMainPicks(s, entries);
+    standingSaved = picks.empty();
     SetMainPickFlags(s.mainPicks, entries);
     for (const std::string& pick : picks) {
         const auto named = [&](const PickEntry& e) { return e.name == pick; };
@@ -204,10 +205,11 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
     // look: the next shipment then finds the file as this one left it and
     // need not look at the commits again. (Should that fail, the next
     // shipment puts them back before it ticks its own.)
-    if (m_services) {
+    if (m_services && !m_standingSaved) {
         try {
             SaveMainPicks(s, *m_services);
             SetMainPickFlags(s.mainPicks, *m_services);
+            m_standingSaved = true;
         } catch (const std::exception&) {
         }
     }
@@ -233,7 +235,7 @@ std::string QuoteHarness::quoteShipment(const QuoteRequest& r) {
                     throw Refused{refusal->text};
             }
             if (!m_services) m_services = MainListServices(s);
-            tickPicks(s, w, *m_services, r.picks);
+            tickPicks(s, w, *m_services, m_standingSaved, r.picks);
         }
         const ShipmentEntries entries = entriesOf(r, w);
         EntryTexts weights;

@@ -58,6 +58,8 @@ private:
 
     AppState& m_state;
     std::optional<std::vector<PickEntry>> m_services;
+    // Whether the table holds the standing picks as the run found them.
+    bool m_standingSaved = true;
     std::array<std::optional<std::string>, 5> m_defaultClasses;
 };
 
