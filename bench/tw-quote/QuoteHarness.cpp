@@ -7,7 +7,7 @@
 #include "engine/OffshorePrompter.h"
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
-#include "platform/db/ReadTransaction.h"
+#include "platform/db/OneChangeCheck.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
 #include "quotes/AccessorialPicks.h"
@@ -121,13 +121,14 @@ void typePoint(const PointBoxes& boxes, HarnessWindow& w, std::uint8_t point,
 }
 
 // The main window's list as the request ticks it: the standing picks of the
-// run's start (put back in the table, so no request inherits the one before),
-// then each pick ticked in turn, a refused pick left unticked; the picks saved
-// as the Rate command saves them.
+// run's start (put back in the table unless the table is known to hold them,
+// so no request inherits the one before), then each pick ticked in turn, a
+// refused pick left unticked; the picks saved as the Rate command saves them.
 void tickPicks(AppState& s, HarnessWindow& w, const std::vector<PickEntry>& standing,
-               const std::vector<std::string>& picks) {
+               bool& standingSaved, const std::vector<std::string>& picks) {
     std::vector<PickEntry> entries = standing;
-    SaveMainPicks(s, entries);
+    if (!standingSaved) SaveMainPicks(s, entries);
+    standingSaved = picks.empty();
     SetMainPickFlags(s.mainPicks, entries);
     for (const std::string& pick : picks) {
         const auto named = [&](const PickEntry& e) { return e.name == pick; };
@@ -157,23 +158,35 @@ std::string sheetJson(const QuoteRequest& r, const QuoteSheet& sheet) {
     int last = -1;
     for (int row = 0; row < sheet.rowCount(); ++row) {
         for (int c = 0; c < 4; ++c)
-            if (!trimBlanks(sheet.text(row, QuoteColumn(c))).empty()) last = row;
+            if (!isBlank(sheet.text(row, QuoteColumn(c)))) last = row;
     }
-    std::string rows;
+    // Built by appending, as a quote is a few hundred characters.
+    std::string out = "{\"origin\":";
+    out += JsonText(r.origin);
+    out += ",\"dest\":";
+    out += JsonText(r.dest);
+    out += ",\"rows\":[";
     for (int row = 0; row <= last; ++row) {
-        rows += row ? ",[" : "[";
-        for (int c = 0; c < 4; ++c)
-            rows += (c ? "," : "") + JsonText(sheet.text(row, QuoteColumn(c)));
-        rows += "]";
+        out += row ? ",[" : "[";
+        for (int c = 0; c < 4; ++c) {
+            if (c) out += ',';
+            out += JsonText(sheet.text(row, QuoteColumn(c)));
+        }
+        out += ']';
     }
-    std::string offer;
+    out += "],\"discount\":";
+    out += JsonText(sheet.discountText);
+    out += ",\"offer\":[";
     if (sheet.offerVisible) {
-        for (std::size_t i = 0; i < sheet.offerLines.size(); ++i)
-            offer += (i ? "," : "") + JsonText(sheet.offerLines[i]);
+        for (std::size_t i = 0; i < sheet.offerLines.size(); ++i) {
+            if (i) out += ',';
+            out += JsonText(sheet.offerLines[i]);
+        }
     }
-    return "{\"origin\":" + JsonText(r.origin) + ",\"dest\":" + JsonText(r.dest) + ",\"rows\":[" +
-           rows + "],\"discount\":" + JsonText(sheet.discountText) + ",\"offer\":[" + offer +
-           "],\"service\":" + JsonText(sheet.serviceText) + "}";
+    out += "],\"service\":";
+    out += JsonText(sheet.serviceText);
+    out += '}';
+    return out;
 }
 
 }  // namespace
@@ -183,18 +196,36 @@ QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
 std::string QuoteHarness::quote(const QuoteRequest& r) {
     AppState& s = m_state;
     StartFreshShipment(s);
+    // The rows the steps read are held in memory and looked at against other
+    // copies' commits once for the whole shipment, so no step takes a lock
+    // on the file for them.
+    OneChangeCheck oneLook(*s.db().dbTariff);
+    std::string line = quoteShipment(r);
+    // The picks go back to the run's start at once, within the shipment's
+    // look: the next shipment then finds the file as this one left it and
+    // need not look at the commits again. (Should that fail, the next
+    // shipment puts them back before it ticks its own.)
+    if (m_services && !m_standingSaved) {
+        try {
+            SaveMainPicks(s, *m_services);
+            SetMainPickFlags(s.mainPicks, *m_services);
+            m_standingSaved = true;
+        } catch (const std::exception&) {
+        }
+    }
+    return line;
+}
+
+std::string QuoteHarness::quoteShipment(const QuoteRequest& r) {
+    AppState& s = m_state;
     try {
         HarnessWindow w(s, r, m_defaultClasses);
         // As in the window, the rows the request writes (its settings, then
-        // its picks) are saved before the rating, which reads in a
-        // transaction of its own: a transaction that has written gives up
-        // the look-ups the database layer remembers, so writing inside the
-        // rating's would leave the rating without them. Each step takes the
-        // file lock once.
+        // its picks) are saved before the rating, each in a commit of its
+        // own.
         SettingsOverride settings(s, r.settings);
         {
             // The points, then the picks (read before they are written).
-            ReadTransaction entryLock(*s.db().dbTariff);
             const PointBoxes boxes{s, w, w, w};
             typePoint(boxes, w, kOrigin, r.origin);
             typePoint(boxes, w, kDest, r.dest);
@@ -204,10 +235,8 @@ std::string QuoteHarness::quote(const QuoteRequest& r) {
                     throw Refused{refusal->text};
             }
             if (!m_services) m_services = MainListServices(s);
-            tickPicks(s, w, *m_services, r.picks);
-            entryLock.commit();  // picks that could not be saved are no quote
+            tickPicks(s, w, *m_services, m_standingSaved, r.picks);
         }
-        ReadTransaction ratingLock(*s.db().dbTariff);
         const ShipmentEntries entries = entriesOf(r, w);
         EntryTexts weights;
         for (int i = 0; i < kEntryLines; ++i) weights[i] = r.lines[i].weight;

@@ -54,8 +54,12 @@ public:
     std::string quote(const QuoteRequest& request);
 
 private:
+    std::string quoteShipment(const QuoteRequest& request);
+
     AppState& m_state;
     std::optional<std::vector<PickEntry>> m_services;
+    // Whether the table holds the standing picks as the run found them.
+    bool m_standingSaved = true;
     std::array<std::optional<std::string>, 5> m_defaultClasses;
 };
 

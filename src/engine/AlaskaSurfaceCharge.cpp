@@ -34,7 +34,7 @@ float lineCharge(float rate, std::int32_t pounds) {
 RateColumns readColumns(AppState& state, int zoneKey, const OffshoreLine& line) {
     const std::string classText = line.cls <= 101 ? DefaultText(line.cls) : "100";
     const std::string key = "z" + std::to_string(zoneKey) + "c" + classText;
-    const TableCursor& row = seekOffshoreRow(state.db().rsAKRates, "byzone", Value{key});
+    const OffshoreRow& row = seekOffshoreRow(state, state.db().rsAKRates, "byzone", Value{key});
     RateColumns columns{};
     for (int c = 0; c < 6; ++c) columns[static_cast<std::size_t>(c)] = singleField(row, 3 + c);
     if (line.cls > 101) {

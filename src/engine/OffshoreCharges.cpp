@@ -103,15 +103,15 @@ float hawaiiZoneDelivery(AppState& state, double cubeFeet, bool willCall) {
                        : cubeFeet < 301 ? 4
                        : cubeFeet < 401 ? 5
                                         : 6;
-    const TableCursor& rates =
-        seekOffshoreRow(state.db().rsHIRates, "byzone", Value{std::int64_t{offshore.Zone}});
+    const OffshoreRow& rates =
+        seekOffshoreRow(state, state.db().rsHIRates, "byzone", Value{std::int64_t{offshore.Zone}});
     return MaxSingle(perCube(singleField(rates, column), cubeFeet), singleField(rates, "minchg"));
 }
 
 float puertoRicoZoneDelivery(AppState& state, double cubeFeet, std::int32_t totalWeight) {
     // Rate columns 3-5 of "PR charges": under 3,000 lb, to 5,999 lb, 6,000 lb and more.
     const int column = totalWeight < 3000 ? 3 : totalWeight < 6000 ? 4 : 5;
-    const TableCursor& rates = seekOffshoreRow(state.db().rsPRCharges, "byzone",
+    const OffshoreRow& rates = seekOffshoreRow(state, state.db().rsPRCharges, "byzone",
                                                Value{std::int64_t{state.rating.Offshore.Zone}});
     const float byCube = perCube(singleField(rates, "CFT"), cubeFeet);
     const float byWeight = perHundredweight(totalWeight, singleField(rates, column));
@@ -123,8 +123,8 @@ float puertoRicoZoneDelivery(AppState& state, double cubeFeet, std::int32_t tota
 
 float AlaskaAirCharge(AppState& state, std::uint8_t zone) {
     if (zone < 100) return 0;
-    const TableCursor& rates =
-        seekOffshoreRow(state.db().rsAKAirRates, "byzone", Value{std::int64_t{zone}});
+    const OffshoreRow& rates =
+        seekOffshoreRow(state, state.db().rsAKAirRates, "byzone", Value{std::int64_t{zone}});
     const float minimum = singleField(rates, "minchg");
     const float lowClasses = singleField(rates, "CL50-925");
     const float class100 = singleField(rates, "CL100");

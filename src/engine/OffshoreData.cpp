@@ -1,5 +1,7 @@
 #include "engine/OffshoreData.h"
 
+#include "engine/AppState.h"
+
 #include "platform/db/DbError.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
@@ -17,25 +19,33 @@ std::vector<OffshoreLine> offshoreLinesInUse(const RatingContext& rating) {
     return lines;
 }
 
-TableCursor& seekOffshoreRow(const CursorSlot& cursor, const std::string& index, const Value& key) {
-    TableCursor& rows = *cursor;
-    if (!rows.seek(index, {key})) {
-        throw DbError(kErrNoCurrentRecord, "Table \"" + rows.table().name + "\" has no row for " +
-                                               index + " \"" + valueText(key) + "\".");
-    }
-    return rows;
+const OffshoreRow* findOffshoreRow(AppState& state, const CursorSlot& cursor,
+                                   const std::string& index, const Value& key) {
+    TariffDatabase& db = state.db();
+    return db.offshore.find(*db.dbTariff, *cursor, index, key);
 }
 
-float singleField(const TableCursor& row, std::string_view column) {
+const OffshoreRow& seekOffshoreRow(AppState& state, const CursorSlot& cursor,
+                                   const std::string& index, const Value& key) {
+    const OffshoreRow* row = findOffshoreRow(state, cursor, index, key);
+    if (!row) {
+        throw DbError(kErrNoCurrentRecord, "Table \"" + cursor->table().name +
+                                               "\" has no row for " + index + " \"" +
+                                               valueText(key) + "\".");
+    }
+    return *row;
+}
+
+float singleField(const OffshoreRow& row, std::string_view column) {
     return row.single(column);
 }
 
-float singleField(const TableCursor& row, int position) {
+float singleField(const OffshoreRow& row, int position) {
     return row.single(position);
 }
 
-std::uint8_t zoneField(const TableCursor& row) {
-    const Value zone = row.field("zone");
+std::uint8_t zoneField(const OffshoreRow& row) {
+    const Value& zone = row.field("zone");
     const double number = valueNumber(zone);
     if (isNull(zone) || number < 0 || number > 255 || number != static_cast<int>(number)) {
         throw DbError(kErrDatabase, "Table \"" + row.table().name +

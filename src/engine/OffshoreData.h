@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/OffshoreRows.h"
 #include "engine/RatingContext.h"
 #include "engine/TariffDatabase.h"
 
@@ -20,17 +21,23 @@ struct OffshoreLine {
 // Lines 0-4 up to the first whose weight text, trimmed, is empty.
 std::vector<OffshoreLine> offshoreLinesInUse(const RatingContext& rating);
 
-// Seeks the key on the cursor's index and returns the cursor on that row.
-// Throws DbError naming the table and the key when the table has no such
-// row: a charge is never priced from a row that is not there.
-TableCursor& seekOffshoreRow(const CursorSlot& cursor, const std::string& index, const Value& key);
+struct AppState;
+
+// The row of the cursor's table that a seek of the key on the index finds,
+// from the rows held in memory. Null when there is none.
+const OffshoreRow* findOffshoreRow(AppState& state, const CursorSlot& cursor,
+                                   const std::string& index, const Value& key);
+// The same; throws DbError naming the table and the key when the table has
+// no such row: a charge is never priced from a row that is not there.
+const OffshoreRow& seekOffshoreRow(AppState& state, const CursorSlot& cursor,
+                                   const std::string& index, const Value& key);
 
 // The field as a single (a rate, a minimum or a zone number).
-float singleField(const TableCursor& row, std::string_view column);
-float singleField(const TableCursor& row, int position);
+float singleField(const OffshoreRow& row, std::string_view column);
+float singleField(const OffshoreRow& row, int position);
 
 // The zone field of a zone-table row; throws DbError when it is no zone
 // number (0-255).
-std::uint8_t zoneField(const TableCursor& row);
+std::uint8_t zoneField(const OffshoreRow& row);
 
 }  // namespace tw

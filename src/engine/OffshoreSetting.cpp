@@ -35,13 +35,15 @@ bool isPlainNumber(const std::string& text) {
     return digit && i == n;
 }
 
+void requirePlainNumber(const std::string& key, const std::string& text) {
+    if (!isPlainNumber(text))
+        throw DbError(kErrDatabase, "Setting " + key + " is not a number: \"" + text + "\".");
+}
+
 }  // namespace
 
 float OffshoreSetting(AppState& state, const std::string& key) {
-    const std::string text = GetConfigValue(state, key, "0");
-    if (!isPlainNumber(text))
-        throw DbError(kErrDatabase, "Setting " + key + " is not a number: \"" + text + "\".");
-    return static_cast<float>(BoundedFieldNumber(Value{text}, kLargestAmount, "tblConfig", key));
+    return static_cast<float>(GetConfigNumber(state, key, "0", kLargestAmount, requirePlainNumber));
 }
 
 }  // namespace tw

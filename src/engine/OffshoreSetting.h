@@ -1,7 +1,8 @@
 #pragma once
 // The tariff constants of the Alaska, Hawaii and Puerto Rico charges. They
-// live in the settings table and are read afresh at every use, so a value
-// changed while the program runs prices the next quote.
+// live in the settings table; each is read and checked once and again
+// after the table changes, so a value changed while the program runs prices
+// the next quote.
 
 #include <string>
 

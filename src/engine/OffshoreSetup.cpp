@@ -52,7 +52,7 @@ void setUpPuertoRico(AppState& state, OffshorePrompter& questions) {
     // exit-port question is asked for it.
     if (!offshore.BeyondZip.empty()) {
         offshore.Zone = zoneField(
-            seekOffshoreRow(state.db().rsPRDelvyZones, "byzip", Value{offshore.BeyondZip}));
+            seekOffshoreRow(state, state.db().rsPRDelvyZones, "byzip", Value{offshore.BeyondZip}));
     }
     if (rating.Dest.State == "PR" && offshore.AskPuertoRicoPort) {
         // Origins served from the southern regions ship through Jacksonville.
@@ -78,8 +78,9 @@ bool setUpHawaii(AppState& state, OffshoreDialogs dialogs) {
     rating.Dest.PostalCode = NearestHawaiiGateway(state, rating.Origin.PostalCode);
     if (offshore.BeyondZip.empty()) return true;
     offshore.HawaiiCity = dialogs.view.pointBoxText(kDestination);
-    TableCursor& zones = *state.db().rsHIZones2;
-    if (!zones.seek("bycity", {Value{offshore.HawaiiCity}})) {
+    const OffshoreRow* zones =
+        findOffshoreRow(state, state.db().rsHIZones2, "bycity", Value{offshore.HawaiiCity});
+    if (!zones) {
         dialogs.prompter.ShowMessage(
             "Please contact your Halvorn Service Center about this shipment", kStyleOk,
             "Special Service");
@@ -88,7 +89,7 @@ bool setUpHawaii(AppState& state, OffshoreDialogs dialogs) {
         dialogs.view.focusPointBox(kDestination);
         return false;
     }
-    offshore.Zone = zoneField(zones);
+    offshore.Zone = zoneField(*zones);
     offshore.HawaiiZone1To3 = offshore.Zone >= 1 && offshore.Zone <= 3;
     offshore.HawaiiZone4To8 = offshore.Zone >= 4 && offshore.Zone <= 8;
     offshore.HawaiiZoneOver11 = offshore.Zone > 11;
@@ -112,8 +113,8 @@ void setUpAlaska(AppState& state, OffshoreDialogs dialogs) {
     rating.Dest.PostalCode = kAlaskaGateway;
     offshore.AlaskaCity = alaskaCity(dialogs.view.pointBoxText(kDestination));
     if (!offshore.BeyondZip.empty()) {
-        offshore.Zone =
-            zoneField(seekOffshoreRow(state.db().rsAKZones2, "city", Value{offshore.AlaskaCity}));
+        offshore.Zone = zoneField(
+            seekOffshoreRow(state, state.db().rsAKZones2, "city", Value{offshore.AlaskaCity}));
     }
     AskMilitaryDelivery(state, dialogs.questions, offshore.AlaskaCity);
 }

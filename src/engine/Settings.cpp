@@ -6,26 +6,50 @@
 #include "platform/binfile/BinaryFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldNumber.h"
-#include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
 
+namespace {
+
+// The key's setting as held, read from the table when it is not.
+ConfigRows::Entry& configEntry(AppState& state, const std::string& key) {
+    TariffDatabase& db = state.db();
+    return db.config.find(*db.dbTariff, key, [&]() -> std::optional<std::string> {
+        TableCursor& config = *db.rsConfig;
+        if (!config.seek("bykeyf", {key})) return std::nullopt;
+        return config.text("valuef");
+    });
+}
+
+}  // namespace
+
 std::string GetConfigValue(AppState& state, const std::string& key,
                            const std::string& defaultValue) {
-    TableCursor& config = *state.db().rsConfig;
-    if (!config.seek("bykeyf", {key})) return defaultValue;
-    return config.text("valuef");
+    const ConfigRows::Entry& entry = configEntry(state, key);
+    return entry.found ? entry.value : defaultValue;
 }
 
 double GetConfigNumber(AppState& state, const std::string& key, const std::string& defaultValue,
-                       double limit) {
-    return BoundedFieldNumber(Value{GetConfigValue(state, key, defaultValue)}, limit, "tblConfig",
-                              key);
+                       double limit, ConfigRows::TextCheck check) {
+    const auto read = [&](const std::string& text) {
+        if (check) check(key, text);
+        return BoundedFieldNumber(Value{text}, limit, "tblConfig", key);
+    };
+    ConfigRows::Entry& entry = configEntry(state, key);
+    if (!entry.found) return read(defaultValue);
+    for (const ConfigRows::Entry::Number& n : entry.numbers) {
+        if (n.limit == limit && n.check == check) return n.number;
+    }
+    const double number = read(entry.value);
+    entry.numbers.push_back({limit, check, number});
+    return number;
 }
 
 void SetConfigValue(AppState& state, const std::string& key, const std::string& value) {
-    TableCursor& config = *state.db().rsConfig;
+    TariffDatabase& db = state.db();
+    if (db.config.save(*db.dbTariff, key, value)) return;
+    TableCursor& config = *db.rsConfig;
     if (config.seek("bykeyf", {key})) {
         config.edit();
     } else {
@@ -94,36 +118,54 @@ void CheckCachedFloorsAndDiscounts(AppState& state) {
     }
 }
 
-void LoadSettings(AppState& state) {
-    SettingsCache& s = state.settings;
+namespace {
+
+void loadFloorsAndDiscounts(AppState& state) {
     for (const CachedKey& k : kFloorsAndDiscounts)
-        s.*k.field = GetConfigValue(state, k.key, k.defaultValue);
-    s.EffectiveDate = ReadFirstLine(AppPath(state) + "data/effdate.dat");
+        state.settings.*k.field = GetConfigValue(state, k.key, k.defaultValue);
+}
+
+void loadOtherSettings(AppState& state) {
+    SettingsCache& s = state.settings;
     s.DefaultDensity = GetConfigValue(state, "DC_density", "9.9");
     s.GuaranteedPct =
         static_cast<float>(GetConfigNumber(state, "G!_percentage", "0.20", kLargestPercent));
     s.ExchangeRate = GetConfigValue(state, "CDN_ExchangeRate", "1");
 }
 
+// The settings the cache holds from the settings table.
+void loadTableSettings(AppState& state) {
+    loadFloorsAndDiscounts(state);
+    loadOtherSettings(state);
+}
+
+}  // namespace
+
+void LoadSettings(AppState& state) {
+    loadFloorsAndDiscounts(state);
+    state.settings.EffectiveDate = ReadFirstLine(AppPath(state) + "data/effdate.dat");
+    loadOtherSettings(state);
+}
+
 SettingsOverride::SettingsOverride(AppState& state,
                                    const std::vector<std::pair<std::string, std::string>>& values)
     : m_state(state) {
     if (values.empty()) return;
-    ReadTransaction oneCommit(*state.db().dbTariff);
+    // Each value is saved in a commit of its own, so the settings held in
+    // memory take it in as it is saved; the rates-effective date is the
+    // application folder's and does not change with them.
     for (const auto& [key, value] : values) {
         m_saved.emplace_back(key, GetConfigValue(state, key, ""));
         SetConfigValue(state, key, value);
     }
-    LoadSettings(state);
-    oneCommit.commit();
+    loadTableSettings(state);
 }
 
 SettingsOverride::~SettingsOverride() {
     if (m_saved.empty()) return;
     try {
-        ReadTransaction oneCommit(*m_state.db().dbTariff);
         for (const auto& [key, value] : m_saved) SetConfigValue(m_state, key, value);
-        LoadSettings(m_state);
+        loadTableSettings(m_state);
     } catch (...) {
         // What follows starts from whatever could be put back.
     }

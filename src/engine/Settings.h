@@ -6,25 +6,31 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ConfigRows.h"
+
 namespace tw {
 
 struct AppState;
 
 // The value of the key, or the default when the table has no such key.
+// Answered from the settings held in memory, read again after a change.
 std::string GetConfigValue(AppState& state, const std::string& key,
                            const std::string& defaultValue);
 // The value of the key as a number within -limit..limit (a text read by its
-// leading number). Throws DbError naming tblConfig, the key and the value
-// when it is no finite number or lies beyond the limit.
+// leading number), after the check when one is given. Throws DbError naming
+// tblConfig, the key and the value when it is no finite number or lies
+// beyond the limit. A stored value is read and checked once, until it
+// changes.
 double GetConfigNumber(AppState& state, const std::string& key, const std::string& defaultValue,
-                       double limit);
+                       double limit, ConfigRows::TextCheck check = nullptr);
 // Checks the floors and default discounts the cache holds: each must read
 // as an amount (a floor) or a percentage (a discount). Throws DbError naming
 // the setting otherwise. Texts found good before and unchanged since are
 // not read again.
 void CheckCachedFloorsAndDiscounts(AppState& state);
 // Saves the value of the key at once; a key missing from the table is added,
-// so a setting the user changes is never lost.
+// so a setting the user changes is never lost. A value that already stands
+// is not written again.
 void SetConfigValue(AppState& state, const std::string& key, const std::string& value);
 // Reads the start-up settings and the rates-effective date into the cache.
 // Throws DbError when data/effdate.dat is missing or empty.
@@ -34,8 +40,8 @@ void LoadSettings(AppState& state);
 std::string ReadFirstLine(const std::string& path);
 
 // Settings changed for a while (one shipment of a run, say) and put back
-// when it ends, the cache read again each time. Each change, with the
-// settings read again after it, takes one lock and one commit.
+// when it ends, the cache read again each time. Each value saved is one
+// commit, which the settings held in memory take in as it is made.
 class SettingsOverride {
 public:
     SettingsOverride(AppState& state,

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/AccessorialRows.h"
+#include "engine/ConfigRows.h"
 #include "engine/KeptRows.h"
+#include "engine/OffshoreRows.h"
 #include "engine/TariffTables.h"
 #include "platform/binfile/BinaryFile.h"
 #include "platform/db/Database.h"
@@ -99,6 +102,11 @@ struct TariffDatabase {
     // The FAK profile of a location, ship direction and region, when it has
     // one.
     KeptRows fakProfiles{"SELECT * FROM faktable"};
+    // The settings, the accessorial services and the offshore zones and
+    // rates, held while unchanged.
+    ConfigRows config;
+    AccessorialRows accessorials;
+    OffshoreRows offshore;
 };
 
 // Opens the user's database (copied from the shipped one on first start),

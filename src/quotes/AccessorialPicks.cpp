@@ -52,13 +52,14 @@ void saveFlag(AppState& state, const char* column, bool on) {
 bool sameNameNoCase(const std::string& a, const std::string& b) {
     const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                               [&](char x, char y) { return fold(x) == fold(y); });
+                                              [&](char x, char y) { return fold(x) == fold(y); });
 }
 
-// The services' "apply" and "temp on" flags as they stand, read in one
-// query; a row is sought (and written) only when a flag is to change. A name
-// stands for the row a seek on the byname index finds: the first by rowid
-// of the rows whose name matches it in any case.
+// The services' "apply" and "temp on" flags as they stand, taken from the
+// rows held in memory; a row is sought (and written) only when a flag is to
+// change, and the rows held take the write in. A name stands for the row a
+// seek on the byname index finds: the first by rowid of the rows whose name
+// matches it in any case.
 class StoredFlags {
 public:
     struct Flags {
@@ -66,24 +67,22 @@ public:
         std::int64_t tempOn = 0;
     };
 
-    // With flaggedOnly, only the rows with a flag set are read: a row not
-    // found then either has both flags clear or does not exist.
-    StoredFlags(AppState& state, bool flaggedOnly) : m_state(state) {
-        const auto rows = state.db().dbTariff->query(
-            std::string("SELECT \"Name\", \"apply\", \"temp on\" FROM \"accessorials\"") +
-                (flaggedOnly ? " WHERE \"apply\" <> 0 OR \"temp on\" <> 0" : "") +
-                " ORDER BY \"Name\", rowid",
-            {});
-        for (const auto& row : rows) {
-            if (std::holds_alternative<std::monostate>(row[0])) continue;
-            m_rows.push_back({valueText(row[0]), {valueInteger(row[1]), valueInteger(row[2])}});
+    explicit StoredFlags(AppState& state) : m_state(state) {
+        TariffDatabase& db = state.db();
+        const std::vector<AccessorialRow>& rows = db.accessorials.rows(*db.dbTariff);
+        m_version = db.accessorials.version();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const AccessorialRow& row = rows[i];
+            if (row.nameIsNull) continue;
+            if (row.flagsFault) std::rethrow_exception(row.flagsFault);
+            m_rows.push_back({row.name, {row.apply, row.tempOn}, i});
         }
     }
 
     // The flags of the name's row, or null when there is none.
     Flags* find(const std::string& name) {
-        for (auto& [stored, flags] : m_rows) {
-            if (sameNameNoCase(stored, name)) return &flags;
+        for (Stored& row : m_rows) {
+            if (sameNameNoCase(row.name, name)) return &row.flags;
         }
         return nullptr;
     }
@@ -91,18 +90,28 @@ public:
     // The flags of the name's row; throws DbError when there is none.
     Flags& require(const std::string& name) {
         Flags* flags = find(name);
-        if (!flags)
-            throw DbError(kErrNoCurrentRecord, "accessorials has no row \"" + name + "\"");
+        if (!flags) throw DbError(kErrNoCurrentRecord, "accessorials has no row \"" + name + "\"");
         return *flags;
     }
 
     // Sets the name's row's flags, writing the row only when they change.
+    // The row is written as the rows held know it while they stand, else
+    // as a seek finds it.
     void save(const std::string& name, Flags& flags, Flags wanted) {
         if (flags.apply == wanted.apply && flags.tempOn == wanted.tempOn) return;
-        editRow(m_state, name);
-        if (flags.apply != wanted.apply) setFlag(m_state, "apply", wanted.apply == 1);
-        if (flags.tempOn != wanted.tempOn) setFlag(m_state, "temp on", wanted.tempOn == 1);
-        accessorials(m_state).update();
+        const bool apply = flags.apply != wanted.apply;
+        const bool tempOn = flags.tempOn != wanted.tempOn;
+        TariffDatabase& db = m_state.db();
+        const Stored* row = heldRow(name);
+        if (!row ||
+            !db.accessorials.saveFlags(*db.dbTariff, m_version, row->held,
+                                       apply ? std::optional(wanted.apply) : std::nullopt,
+                                       tempOn ? std::optional(wanted.tempOn) : std::nullopt)) {
+            editRow(m_state, name);
+            if (apply) setFlag(m_state, "apply", wanted.apply == 1);
+            if (tempOn) setFlag(m_state, "temp on", wanted.tempOn == 1);
+            accessorials(m_state).update();
+        }
         flags = wanted;
     }
 
@@ -112,8 +121,22 @@ public:
     }
 
 private:
+    struct Stored {
+        std::string name;
+        Flags flags;
+        std::size_t held;  // the row's place among the rows held
+    };
+
+    const Stored* heldRow(const std::string& name) const {
+        for (const Stored& row : m_rows) {
+            if (sameNameNoCase(row.name, name)) return &row;
+        }
+        return nullptr;
+    }
+
     AppState& m_state;
-    std::vector<std::pair<std::string, Flags>> m_rows;
+    std::uint64_t m_version = 0;
+    std::vector<Stored> m_rows;
 };
 
 // The C.O.D. amount is asked again when the first entry (the C.O.D.
@@ -183,7 +206,7 @@ bool* MainPickFlag(AccessorialPicks& picks, const std::string& name) {
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter) {
     if (entries.empty()) return std::nullopt;
-    StoredFlags stored(state, false);
+    StoredFlags stored(state);
     if (entries.front().checked) {
         const StoredFlags::Flags* first = stored.find(entries.front().name);
         if (first && first->apply == 0) state.quote.AskCodAmount = true;
@@ -237,9 +260,7 @@ std::optional<std::size_t> TickMainPick(AppState& state, std::vector<PickEntry>&
 
 void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries,
                    QuotePicksOnSave quotePicks) {
-    // Few services stand picked at a time: reading only those keeps the
-    // query short.
-    StoredFlags stored(state, true);
+    StoredFlags stored(state);
     for (const PickEntry& e : entries) {
         if (StoredFlags::Flags* flags = stored.find(e.name)) {
             if (quotePicks == QuotePicksOnSave::Kept) {

@@ -21,8 +21,6 @@ namespace {
 
 using C = QuoteColumn;
 
-constexpr std::string_view kServices = "accessorials";
-
 constexpr std::array<std::string_view, 38> kIslandZips = {
     "02535", "02539", "02554", "02557", "02564", "02568", "02573", "02575", "02584", "04848",
     "04853", "04863", "11964", "11965", "25552", "27960", "29455", "33921", "33924", "33957",
@@ -101,23 +99,17 @@ void ChargeLines::run(std::uint8_t) {
     QuoteState& qs = m_s.quote;
     qs.TotalCharges = m_net;
 
-    // Services in the order of their names (index byname), read at once
-    // rather than row by row. Charging one service writes no other's row,
-    // so each is charged as it was read.
+    // Services in the order of their names (index byname), as held in
+    // memory. Charging one service may write its own row (and so read the
+    // rows again), so the services are charged from a copy of them as they
+    // stood.
     m_s.db().rsAccessorials->setIndex("byname");
-    const auto rows = m_s.db().dbTariff->query(
-        "SELECT \"Name\", \"per cwt\", \"Minimum\", \"maximum\", \"apply\", \"temp on\""
-        " FROM \"accessorials\" ORDER BY \"Name\", rowid",
-        {});
-    for (const auto& row : rows) {
-        const std::string name = valueText(row[0]);
-        const ServiceRow service{SingleFieldNumber(row[1], kServices, "per cwt"),
-                                 SingleFieldNumber(row[2], kServices, "Minimum"),
-                                 SingleFieldNumber(row[3], kServices, "maximum"),
-                                 WholeFieldNumber(row[4], kServices, "apply"),
-                                 WholeFieldNumber(row[5], kServices, "temp on")};
+    TariffDatabase& db = m_s.db();
+    const std::vector<AccessorialRow> rows = db.accessorials.rows(*db.dbTariff);
+    for (const AccessorialRow& service : rows) {
+        if (const std::optional<DbError>& fault = service.fault()) throw *fault;
         const std::uint8_t before = m_r;
-        m_r = ChargeService(m_q, name, service, m_net, m_r);
+        m_r = ChargeService(m_q, service.name, service.service, m_net, m_r);
         if (m_r != before) m_atTotal = false;
     }
     if (qs.TotalCharges > m_net && !qs.GuaranteedApplies) totalLine();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/AccessorialRows.h"
 #include "quotes/QuoteContext.h"
 
 namespace tw {
@@ -24,12 +25,6 @@ void ShowQuoteSurcharges(QuoteContext& q, float& netCharge, std::uint8_t& row, s
 // effect.
 std::uint8_t AccessorialCharge(QuoteContext& q, const std::string& name, float netCharge,
                                std::uint8_t row, std::uint8_t flag, std::uint8_t start);
-
-// A row of the accessorials table as charged.
-struct ServiceRow {
-    double perCwt = 0, minimum = 0, maximum = 0;
-    std::int64_t apply = 0, tempOn = 0;
-};
 
 // AccessorialCharge on the service's row as already read.
 std::uint8_t ChargeService(QuoteContext& q, const std::string& name, const ServiceRow& service,

@@ -1,0 +1,116 @@
+#include "engine/AccessorialRows.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/FieldNumber.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kTable = "accessorials";
+
+// Runs the check; the error it meets is kept for the row instead of thrown,
+// so a damaged row stops only the work that reads it.
+template <class Check>
+void checked(std::optional<DbError>& fault, Check check) {
+    try {
+        check();
+    } catch (const DbError& e) {
+        fault = e;
+    }
+}
+
+AccessorialRow readRow(sqlite3_stmt* stored) {
+    AccessorialRow row;
+    row.rowid = sqlite3_column_int64(stored, 6);
+    const Value name = StoredField(stored, 0);
+    row.nameIsNull = isNull(name);
+    row.nameIsText = IsTextField(stored, 0);
+    row.name = valueText(name);
+    const Value apply = StoredField(stored, 1);
+    const Value tempOn = StoredField(stored, 2);
+    try {
+        row.apply = valueInteger(apply);
+        row.tempOn = valueInteger(tempOn);
+    } catch (...) {
+        row.flagsFault = std::current_exception();
+    }
+    checked(row.chargeFault, [&] {
+        row.service.perCwt = SingleFieldNumber(StoredField(stored, 3), kTable, "per cwt");
+        row.service.minimum = SingleFieldNumber(StoredField(stored, 4), kTable, "Minimum");
+        row.service.maximum = SingleFieldNumber(StoredField(stored, 5), kTable, "maximum");
+    });
+    checked(row.applyFault, [&] { row.service.apply = WholeFieldNumber(apply, kTable, "apply"); });
+    checked(row.tempOnFault,
+            [&] { row.service.tempOn = WholeFieldNumber(tempOn, kTable, "temp on"); });
+    return row;
+}
+
+}  // namespace
+
+void AccessorialRows::read(Database& db, std::vector<AccessorialRow>& into) {
+    into.clear();
+    EachStoredRow(
+        db, kTable,
+        "SELECT \"Name\", \"apply\", \"temp on\", \"per cwt\", \"Minimum\", \"maximum\", rowid"
+        " FROM \"accessorials\" ORDER BY \"Name\", rowid",
+        [&](sqlite3_stmt* row) { into.push_back(readRow(row)); });
+}
+
+const std::vector<AccessorialRow>& AccessorialRows::rows(Database& db) {
+    switch (m_table.look(db)) {
+        case FollowedTable::Rows::Unkept:
+            read(db, m_unkept);
+            return m_unkept;
+        case FollowedTable::Rows::ReadAgain:
+            ++m_version;
+            try {
+                read(db, m_rows);
+            } catch (...) {
+                m_rows.clear();
+                m_table.drop();
+                throw;
+            }
+            m_table.read();
+            break;
+        case FollowedTable::Rows::Held:
+            break;
+    }
+    return m_rows;
+}
+
+bool AccessorialRows::saveFlags(Database& db, std::uint64_t version, std::size_t row,
+                                std::optional<std::int64_t> apply,
+                                std::optional<std::int64_t> tempOn) {
+    const std::optional<std::uint64_t> before = m_table.before(db);
+    if (!before || version != m_version || row >= m_rows.size() || !m_rows[row].nameIsText)
+        return false;
+    AccessorialRow& held = m_rows[row];
+    std::string sql = "UPDATE \"accessorials\" SET ";
+    std::vector<Value> values;
+    if (apply) {
+        sql += "\"apply\" = ?";
+        values.emplace_back(*apply);
+    }
+    if (tempOn) {
+        sql += apply ? ", \"temp on\" = ?" : "\"temp on\" = ?";
+        values.emplace_back(*tempOn);
+    }
+    if (values.empty()) return true;
+    values.emplace_back(held.rowid);
+    const int written = db.execute(sql + " WHERE rowid = ?", values);
+    if (!m_table.after(db, before, static_cast<std::uint64_t>(written)) || written != 1)
+        return true;  // written; the rows are read again at the next look
+    if (apply) {
+        held.apply = held.service.apply = *apply;
+        held.applyFault.reset();
+    }
+    if (tempOn) {
+        held.tempOn = held.service.tempOn = *tempOn;
+        held.tempOnFault.reset();
+    }
+    return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,65 @@
+#pragma once
+// Rows of one of the user's tables held in memory while the table is
+// unchanged: by this connection through any path, or by another copy of the
+// program (seen at the file's change counter, as the kept rows of the
+// discounts are). A write this connection makes through the holder's own
+// path is taken into the held rows without reading the table again; any
+// other change makes the rows be read again at the next look.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/db/Database.h"
+
+struct sqlite3_stmt;
+
+namespace tw {
+
+class FollowedTable {
+public:
+    // sql names the table the rows come from.
+    explicit FollowedTable(std::string sql) : m_sql(std::move(sql)) {}
+
+    enum class Rows {
+        Held,       // the rows held stand
+        ReadAgain,  // read them, then call read()
+        Unkept,     // rows may not be kept now (inside a write transaction): read the table
+    };
+    Rows look(Database& db);
+    // The rows were read after a look that said ReadAgain.
+    void read() {
+        m_heldStamp = m_looked;
+        m_held = true;
+    }
+    // Reading them failed: they are read again at the next look.
+    void drop() { m_held = false; }
+
+    // A write of rows this connection makes through the holder's path:
+    // before() before the write, after() once it is done. after() says
+    // whether the held rows are to take the write in (it committed, and no
+    // other change came with it); otherwise they are read again later.
+    std::optional<std::uint64_t> before(Database& db);
+    bool after(Database& db, std::optional<std::uint64_t> before, std::uint64_t rowsWritten);
+
+private:
+    std::string m_sql;
+    bool m_tablesFound = false;
+    TablesRead m_tables;
+    bool m_held = false;
+    std::uint64_t m_heldStamp = 0;
+    std::uint64_t m_looked = 0;
+};
+
+// The field as the table cursors give it: a whole or real number, NULL, or
+// the stored bytes of a text or binary value.
+Value StoredField(sqlite3_stmt* row, int i);
+// Whether the field holds a text, the only kind a seek for a text finds.
+bool IsTextField(sqlite3_stmt* row, int i);
+// Runs the query and hands each row to take; a failure of SQLite is a
+// DbError naming the table.
+void EachStoredRow(Database& db, const std::string& table, const std::string& sql,
+                   const std::function<void(sqlite3_stmt*)>& take);
+
+}  // namespace tw
