@@ -45,7 +45,8 @@ public:
         for (std::size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
             const std::uint64_t slot = m_slots[at];
             if (slot == 0) return nullptr;
-            if (tagOf(slot) == tagOf(hash) && keyAt(rowOf(slot)) == key) return &m_rows[rowOf(slot)];
+            if (tagOf(slot) == tagOf(hash) && keyAt(rowOf(slot)) == key)
+                return &m_rows[rowOf(slot)];
         }
     }
 
@@ -85,7 +86,8 @@ private:
     }
 
     std::string_view keyAt(std::size_t row) const {
-        return std::string_view(m_keys).substr(m_keyStarts[row], m_keyStarts[row + 1] - m_keyStarts[row]);
+        return std::string_view(m_keys).substr(m_keyStarts[row],
+                                               m_keyStarts[row + 1] - m_keyStarts[row]);
     }
 
     void rehash(std::size_t rows) {

@@ -68,7 +68,6 @@ float bumpRow(sqlite3_stmt* row, const char* table) {
     return SingleFieldNumber(fieldValue(row, 1), table, "bump");
 }
 
-
 // The first n characters of a text, as SQL's substr counts them (a UTF-8
 // character is one, whatever its bytes).
 std::string_view leadingCharacters(std::string_view text, int n) {
@@ -164,7 +163,8 @@ TariffTables::TariffTables(Database& db)
       m_svcCtrs{"svcctrs", "SIC", "subscript", subscriptRow},
       m_akZones{"AK Zones", "zip", "zone", zoneRow},
       m_zipArbs{"ziparbs", "zip", "bump", bumpRow},
-      m_atlanta{"AtlantaDiscZips", "\"Zip Code\"", "", [](sqlite3_stmt*, const char*) { return Member{}; }},
+      m_atlanta{"AtlantaDiscZips", "\"Zip Code\"", "",
+                [](sqlite3_stmt*, const char*) { return Member{}; }},
       m_hcdr{"HCDRS235", "zip", "", [](sqlite3_stmt*, const char*) { return Member{}; }},
       m_indPts{"IndPts", "zip", "", [](sqlite3_stmt*, const char*) { return Member{}; }} {
     // The small tables that hold numbers, read whole now: a damaged number
@@ -199,9 +199,9 @@ sqlite3* TariffTables::reader() {
         // a file that does not change: no lock, and no wait for another copy
         // that holds one.
         const std::string uri = "file:" + uriPath(m_db.path()) + "?immutable=1";
-        const int code = sqlite3_open_v2(
-            uri.c_str(), &m_frozen, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-            nullptr);
+        const int code =
+            sqlite3_open_v2(uri.c_str(), &m_frozen,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         if (code != SQLITE_OK) {
             const std::string why = m_frozen ? sqlite3_errmsg(m_frozen) : sqlite3_errstr(code);
             sqlite3_close(m_frozen);
@@ -275,8 +275,8 @@ void TariffTables::eachRow(sqlite3* handle, const char* table, const char* sql, 
     sqlite3_finalize(row);
 }
 
-sqlite3_stmt* TariffTables::prepared(sqlite3_stmt*& statement, sqlite3* handle,
-                                     const char* table, const std::string& sql) {
+sqlite3_stmt* TariffTables::prepared(sqlite3_stmt*& statement, sqlite3* handle, const char* table,
+                                     const std::string& sql) {
     if (statement != nullptr && sqlite3_db_handle(statement) != handle) {
         sqlite3_finalize(statement);
         statement = nullptr;
@@ -454,16 +454,14 @@ const std::string* TariffTables::firstZipOfPrefix(std::string_view prefix) {
         m_firstZips.clear();
     }
     const auto remembered = m_firstZips.find(std::string(prefix));
-    if (remembered != m_firstZips.end())
-        return remembered->second ? &*remembered->second : nullptr;
+    if (remembered != m_firstZips.end()) return remembered->second ? &*remembered->second : nullptr;
     // In key order (letters folded, ties in stored order) from the prefix
     // on, the keys that begin with it without regard to case come first;
     // the first that begins with it exactly is the one.
     sqlite3* handle = reader();
-    sqlite3_stmt* statement = prepared(
-        m_prefixSeek, handle, "us_cities",
-        "SELECT zip FROM us_cities WHERE zip >= ?1 COLLATE NOCASE"
-        " ORDER BY zip COLLATE NOCASE, rowid");
+    sqlite3_stmt* statement = prepared(m_prefixSeek, handle, "us_cities",
+                                       "SELECT zip FROM us_cities WHERE zip >= ?1 COLLATE NOCASE"
+                                       " ORDER BY zip COLLATE NOCASE, rowid");
     std::optional<std::string> first;
     {
         ResetAfter reset(statement);

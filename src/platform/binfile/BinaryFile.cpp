@@ -103,8 +103,8 @@ void MatrixFile::readWhole() const {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(m_size));
     std::int64_t done = 0;
     while (done < m_size) {
-        const ssize_t got = ::pread(m_file, bytes.data() + done,
-                                    static_cast<std::size_t>(m_size - done), done);
+        const ssize_t got =
+            ::pread(m_file, bytes.data() + done, static_cast<std::size_t>(m_size - done), done);
         if (got <= 0) throw DbError(kErrBadFile, "Cannot read '" + m_path + "'.");
         done += got;
     }
