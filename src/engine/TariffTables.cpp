@@ -188,10 +188,15 @@ TariffTables::~TariffTables() {
 }
 
 sqlite3* TariffTables::reader() {
-    // Once this connection has written one of the tables (or may have), the
-    // file's pages no longer tell all it holds: it reads them itself.
-    if (!m_ownRows && m_db.ownChangesStamp(m_allTables) != m_openStamp) m_ownRows = true;
-    if (m_ownRows) return m_db.raw().getHandle();
+    sqlite3* own = m_db.raw().getHandle();
+    // Rows this connection is writing are not in the file yet.
+    if (sqlite3_txn_state(own, "main") == SQLITE_TXN_WRITE) return own;
+    // Once this connection has written one of the tables (or may have) since
+    // the file was first read without it, the file's pages read then no
+    // longer tell all it holds: it reads the tables itself.
+    if (!m_ownRows && m_frozen != nullptr && m_db.ownChangesStamp(m_allTables) != m_openStamp)
+        m_ownRows = true;
+    if (m_ownRows) return own;
     if (m_frozen == nullptr) {
         // The tariff's pages are never written while the program runs (its
         // copies write only the customer's tables, the settings and the
@@ -208,6 +213,9 @@ sqlite3* TariffTables::reader() {
             m_frozen = nullptr;
             throw DbError(kErrDatabase, "Cannot open the database '" + m_db.path() + "': " + why);
         }
+        // What this connection wrote before now is in the file it opened.
+        m_allTables = m_db.tablesRead(m_allTablesSql);
+        m_openStamp = m_db.ownChangesStamp(m_allTables);
     }
     return m_frozen;
 }
@@ -252,8 +260,7 @@ void TariffTables::lookAtLargeTables() {
             *looks[i].seekLimit = std::max(kFewestSeeks, *looks[i].rows / kRowsPerSeek);
         }
     });
-    m_allTables = m_db.tablesRead(sql);
-    m_openStamp = m_db.ownChangesStamp(m_allTables);
+    m_allTablesSql = sql;
 }
 
 template <class Take>

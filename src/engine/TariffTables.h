@@ -135,9 +135,10 @@ private:
 
     Database& m_db;
     // A read-only connection to the same file that takes no lock, opened at
-    // the first read after start-up; until this connection writes one of the
-    // tables, which it tells by the tables' stamp taken at start-up.
+    // the first read after start-up and used until this connection writes
+    // one of the tables, which it tells by the tables' stamp taken then.
     sqlite3* m_frozen = nullptr;
+    std::string m_allTablesSql;  // a query that reads every table
     TablesRead m_allTables;
     std::uint64_t m_openStamp = 0;
     bool m_ownRows = false;
