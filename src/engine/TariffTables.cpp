@@ -187,16 +187,51 @@ TariffTables::~TariffTables() {
     sqlite3_close(m_frozen);
 }
 
-sqlite3* TariffTables::reader() {
+namespace {
+
+// The file is held by another copy of the program while a read tried
+// without waiting.
+struct FileHeld {};
+
+}  // namespace
+
+void TariffTables::failed(sqlite3* handle, int code, const std::string& what) const {
+    if (code == SQLITE_BUSY && m_trying) throw FileHeld{};
+    ThrowSqliteFailure(handle, code, what);
+}
+
+template <class Read>
+auto TariffTables::reading(Read read) -> decltype(read(static_cast<sqlite3*>(nullptr))) {
     sqlite3* own = m_db.raw().getHandle();
-    // Rows this connection is writing are not in the file yet.
-    if (sqlite3_txn_state(own, "main") == SQLITE_TXN_WRITE) return own;
     // Once this connection has written one of the tables (or may have) since
     // the file was first read without it, the file's pages read then no
-    // longer tell all it holds: it reads the tables itself.
+    // longer tell all it holds.
     if (!m_ownRows && m_frozen != nullptr && m_db.ownChangesStamp(m_allTables) != m_openStamp)
         m_ownRows = true;
-    if (m_ownRows) return own;
+    // Inside a transaction the lock is held already, or waited for as the
+    // transaction waits; rows this connection is writing are not in the file.
+    if (m_ownRows || sqlite3_txn_state(own, "main") != SQLITE_TXN_NONE) return read(own);
+    // Outside one, another copy of the program holding the file is not
+    // waited for: the tariff is read from the file without a lock instead.
+    sqlite3_busy_timeout(own, 0);
+    m_trying = true;
+    try {
+        auto result = read(own);
+        m_trying = false;
+        sqlite3_busy_timeout(own, Database::kBusyTimeoutMs);
+        return result;
+    } catch (const FileHeld&) {
+        m_trying = false;
+        sqlite3_busy_timeout(own, Database::kBusyTimeoutMs);
+    } catch (...) {
+        m_trying = false;
+        sqlite3_busy_timeout(own, Database::kBusyTimeoutMs);
+        throw;
+    }
+    return read(frozen());
+}
+
+sqlite3* TariffTables::frozen() {
     if (m_frozen == nullptr) {
         // The tariff's pages are never written while the program runs (its
         // copies write only the customer's tables, the settings and the
@@ -270,11 +305,11 @@ void TariffTables::eachRow(sqlite3* handle, const char* table, const char* sql, 
     int code = sqlite3_prepare_v2(handle, sql, -1, &row, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_finalize(row);
-        ThrowSqliteFailure(handle, code, what);
+        failed(handle, code, what);
     }
     try {
         while ((code = sqlite3_step(row)) == SQLITE_ROW) take(row);
-        if (code != SQLITE_DONE) ThrowSqliteFailure(handle, code, what);
+        if (code != SQLITE_DONE) failed(handle, code, what);
     } catch (...) {
         sqlite3_finalize(row);
         throw;
@@ -294,7 +329,7 @@ sqlite3_stmt* TariffTables::prepared(sqlite3_stmt*& statement, sqlite3* handle, 
         if (code != SQLITE_OK) {
             sqlite3_finalize(statement);
             statement = nullptr;
-            ThrowSqliteFailure(handle, code, std::string("Cannot read table '") + table + "'");
+            failed(handle, code, std::string("Cannot read table '") + table + "'");
         }
     }
     return statement;
@@ -349,13 +384,24 @@ const Row* TariffTables::find(Keyed<Row>& keyed, std::string_view key) {
         if (found != keyed.asked.end()) return found->second ? &*found->second : nullptr;
         if (keyed.asked.size() < keyed.seekLimit) return seek(keyed);
     }
-    if (!keyed.wholeRead) load(keyed, reader());
+    if (!keyed.wholeRead) {
+        reading([&](sqlite3* handle) {
+            load(keyed, handle);
+            return true;
+        });
+    }
     return keyed.rows.find(m_key);
 }
 
 template <class Row>
 const Row* TariffTables::seek(Keyed<Row>& keyed) {
-    sqlite3* handle = reader();
+    std::optional<Row> found = reading([&](sqlite3* handle) { return seekOn(keyed, handle); });
+    const auto at = keyed.asked.try_emplace(m_key, std::move(found)).first;
+    return at->second ? &*at->second : nullptr;
+}
+
+template <class Row>
+std::optional<Row> TariffTables::seekOn(Keyed<Row>& keyed, sqlite3* handle) {
     sqlite3_stmt* statement = prepared(keyed.seek, handle, keyed.table, keyed.seekSql);
     std::optional<Row> found;
     {
@@ -374,12 +420,10 @@ const Row* TariffTables::seek(Keyed<Row>& keyed) {
             break;
         }
         if (code != SQLITE_ROW && code != SQLITE_DONE) {
-            ThrowSqliteFailure(handle, code,
-                               std::string("Cannot read table '") + keyed.table + "'");
+            failed(handle, code, std::string("Cannot read table '") + keyed.table + "'");
         }
     }
-    const auto at = keyed.asked.try_emplace(m_key, std::move(found)).first;
-    return at->second ? &*at->second : nullptr;
+    return found;
 }
 
 void TariffTables::loadMarketLanes() {
@@ -462,10 +506,16 @@ const std::string* TariffTables::firstZipOfPrefix(std::string_view prefix) {
     }
     const auto remembered = m_firstZips.find(std::string(prefix));
     if (remembered != m_firstZips.end()) return remembered->second ? &*remembered->second : nullptr;
+    std::optional<std::string> first =
+        reading([&](sqlite3* handle) { return firstZipOn(prefix, handle); });
+    const auto at = m_firstZips.try_emplace(std::string(prefix), std::move(first)).first;
+    return at->second ? &*at->second : nullptr;
+}
+
+std::optional<std::string> TariffTables::firstZipOn(std::string_view prefix, sqlite3* handle) {
     // In key order (letters folded, ties in stored order) from the prefix
     // on, the keys that begin with it without regard to case come first;
     // the first that begins with it exactly is the one.
-    sqlite3* handle = reader();
     sqlite3_stmt* statement = prepared(m_prefixSeek, handle, "us_cities",
                                        "SELECT zip FROM us_cities WHERE zip >= ?1 COLLATE NOCASE"
                                        " ORDER BY zip COLLATE NOCASE, rowid");
@@ -490,10 +540,9 @@ const std::string* TariffTables::firstZipOfPrefix(std::string_view prefix) {
             }
         }
         if (code != SQLITE_ROW && code != SQLITE_DONE)
-            ThrowSqliteFailure(handle, code, "Cannot read table 'us_cities'");
+            failed(handle, code, "Cannot read table 'us_cities'");
     }
-    const auto at = m_firstZips.try_emplace(std::string(prefix), std::move(first)).first;
-    return at->second ? &*at->second : nullptr;
+    return first;
 }
 
 const std::vector<MarketLaneRow>& TariffTables::marketLanes() {

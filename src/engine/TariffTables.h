@@ -130,19 +130,30 @@ private:
     // The statement, prepared on the connection when it is not already.
     sqlite3_stmt* prepared(sqlite3_stmt*& statement, sqlite3* handle, const char* table,
                            const std::string& sql);
-    // The connection the tables are read through now.
-    sqlite3* reader();
+    // Runs read with the connection to read through now: this one, or the
+    // file read without a lock while another copy holds it.
+    template <class Read>
+    auto reading(Read read) -> decltype(read(static_cast<sqlite3*>(nullptr)));
+    sqlite3* frozen();
+    // Throws the DbError for SQLite's failure, or FileHeld while a read is
+    // tried without waiting.
+    [[noreturn]] void failed(sqlite3* handle, int code, const std::string& what) const;
+    template <class Row>
+    std::optional<Row> seekOn(Keyed<Row>& keyed, sqlite3* handle);
+    std::optional<std::string> firstZipOn(std::string_view prefix, sqlite3* handle);
 
     Database& m_db;
-    // A read-only connection to the same file that takes no lock, opened at
-    // the first read after start-up and used until this connection writes
-    // one of the tables, which it tells by the tables' stamp taken then.
+    // A read-only connection to the same file that takes no lock, opened
+    // when another copy first holds the file, and used while this
+    // connection has written none of the tables since, which it tells by
+    // the tables' stamp taken then.
     sqlite3* m_frozen = nullptr;
     std::string m_allTablesSql;  // a query that reads every table
     TablesRead m_allTables;
     std::uint64_t m_openStamp = 0;
     bool m_ownRows = false;
-    std::string m_key;  // the folded key of the look-up under way
+    bool m_trying = false;  // a read tried without waiting for the lock
+    std::string m_key;      // the folded key of the look-up under way
     Keyed<CityRow> m_usCities, m_canCities, m_canRural;
     Keyed<std::string> m_can3, m_fullZip;
     Keyed<std::int64_t> m_zipList, m_svcCtrs, m_akZones;
