@@ -132,7 +132,8 @@ void TariffTables::foldKey(std::string_view key, std::string& into) {
 
 namespace {
 
-// A seek costs about as much as reading this many rows of a whole table:
+// A seek outside a transaction (about 16 us, its lock included) costs about
+// what reading 30 to 40 rows of a whole table does (about 0.5 us a row):
 // once a table has been asked for more keys than its rows over this, the
 // seeks so far have cost about what reading it whole does, and it is read.
 constexpr std::size_t kRowsPerSeek = 40;
@@ -264,20 +265,13 @@ void TariffTables::lookAtLargeTables() {
         std::size_t* seekLimit;
         const char* table;
     };
-    const Look looks[] = {
-        {&m_usCities.rowEstimate, &m_usCities.seekLimit, m_usCities.table},
-        {&m_canCities.rowEstimate, &m_canCities.seekLimit, m_canCities.table},
-        {&m_canRural.rowEstimate, &m_canRural.seekLimit, m_canRural.table},
-        {&m_can3.rowEstimate, &m_can3.seekLimit, m_can3.table},
-        {&m_fullZip.rowEstimate, &m_fullZip.seekLimit, m_fullZip.table},
-        {&m_atlanta.rowEstimate, &m_atlanta.seekLimit, m_atlanta.table},
-        {&m_hcdr.rowEstimate, &m_hcdr.seekLimit, m_hcdr.table},
-        {&m_indPts.rowEstimate, &m_indPts.seekLimit, m_indPts.table},
-        {&m_zipList.rowEstimate, &m_zipList.seekLimit, m_zipList.table},
-        {&m_svcCtrs.rowEstimate, &m_svcCtrs.seekLimit, m_svcCtrs.table},
-        {&m_akZones.rowEstimate, &m_akZones.seekLimit, m_akZones.table},
-        {&m_zipArbs.rowEstimate, &m_zipArbs.seekLimit, m_zipArbs.table},
+    const auto lookAt = [](auto& keyed) {
+        return Look{&keyed.rowEstimate, &keyed.seekLimit, keyed.table};
     };
+    const Look looks[] = {lookAt(m_usCities), lookAt(m_canCities), lookAt(m_canRural),
+                          lookAt(m_can3),     lookAt(m_fullZip),   lookAt(m_atlanta),
+                          lookAt(m_hcdr),     lookAt(m_indPts),    lookAt(m_zipList),
+                          lookAt(m_svcCtrs),  lookAt(m_akZones),   lookAt(m_zipArbs)};
     std::string sql = "SELECT ";
     std::string tables;
     for (const Look& look : looks) {
