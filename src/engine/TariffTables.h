@@ -15,6 +15,11 @@
 // is seen at the next look-up. A stored number that does not fit is the
 // DbError naming table, field and value, met where its row is read.
 //
+// Its pages are never written while the program runs either (its copies
+// write only the customer's tables, the settings and the scratch tables),
+// so while another copy holds the file, a seek outside a transaction reads
+// the file without a lock rather than wait for it.
+//
 // Keys compare as the tables' text columns do: ASCII letters without regard
 // to case. A key that is no text (empty or binary) is never found, as a seek
 // for text never finds it; of rows whose keys are equal the first stored
