@@ -5,6 +5,7 @@
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ReadTransaction.h"
 
 namespace tw {
 
@@ -71,13 +72,19 @@ void OpenTariffDatabase(AppState& state) {
     TariffDatabase& db = *state.tariff;
     EnsureUserDatabase(state.paths);
     db.dbTariff = std::make_unique<Database>(UserDatabasePath(state.paths));
-    for (const CursorPlan& plan : kCursors)
-        (db.*plan.slot).open(*db.dbTariff, plan.table, plan.index);
-    const std::string data = AppPath(state) + "data/";
-    db.pqgrd.open(data + "pqgrd.dat", kMatrixSize);
-    db.pqlns.open(data + "pqlns.dat", kMatrixSize);
-    db.pqmap.open(data + "pqmap.dat", kMatrixSize);
-    db.tables = std::make_unique<TariffTables>(*db.dbTariff);
+    {
+        // The cursors' tables and indexes looked up, and the tariff's tables
+        // read, under one lock instead of one each.
+        ReadTransaction read(*db.dbTariff);
+        for (const CursorPlan& plan : kCursors)
+            (db.*plan.slot).open(*db.dbTariff, plan.table, plan.index);
+        const std::string data = AppPath(state) + "data/";
+        db.pqgrd.open(data + "pqgrd.dat", kMatrixSize);
+        db.pqlns.open(data + "pqlns.dat", kMatrixSize);
+        db.pqmap.open(data + "pqmap.dat", kMatrixSize);
+        db.tables = std::make_unique<TariffTables>(*db.dbTariff);
+        read.commit();
+    }
 }
 
 TariffTables& TariffDatabase::rows() const {

@@ -89,8 +89,8 @@ struct TariffDatabase {
     // tariff's binary files do not change while it is open.
     FileCache binaryFiles;
 
-    // The tariff rows every rating reads, in memory; throws DbError when
-    // start-up stopped before they were read.
+    // The tariff rows every rating reads, each table read when first
+    // needed; throws DbError when start-up stopped before they were opened.
     TariffTables& rows() const;
     std::unique_ptr<TariffTables> tables;
     // The discount rows of the pricing keys rated, each field checked: the

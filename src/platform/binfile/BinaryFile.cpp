@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/db/DbError.h"
 
 namespace tw {
@@ -61,32 +64,67 @@ std::int64_t RegularFileSize(const std::string& path) {
     return static_cast<std::int64_t>(size);
 }
 
+namespace {
+
+// Bytes of a matrix read one by one before the whole file is read: a short
+// run (a few quotes) reads a few bytes, a long one reads the file once.
+constexpr std::int64_t kBytesReadAlone = 256;
+
+}  // namespace
+
+MatrixFile::~MatrixFile() {
+    close();
+}
+
 void MatrixFile::open(const std::string& path, std::int64_t expectedSize) {
     close();
-    std::ifstream in = openForReading(path);
     const std::int64_t size = RegularFileSize(path);
     if (size != expectedSize) {
         throw DbError(kErrBadFile, "'" + path + "' has " + std::to_string(size) +
                                        " bytes instead of " + std::to_string(expectedSize) + ".");
     }
-    m_bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(m_bytes.data()), size);
-    if (!in) throw DbError(kErrBadFile, "Cannot read '" + path + "'.");
+    m_file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_file < 0) throw DbError(kErrFileNotFound, "File not found: '" + path + "'.");
     m_path = path;
+    m_size = size;
     m_open = true;
 }
 
 void MatrixFile::close() {
+    if (m_file >= 0) ::close(m_file);
+    m_file = -1;
     m_bytes.clear();
     m_bytes.shrink_to_fit();
+    m_bytesAsked = 0;
     m_open = false;
+}
+
+void MatrixFile::readWhole() const {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(m_size));
+    std::int64_t done = 0;
+    while (done < m_size) {
+        const ssize_t got =
+            ::pread(m_file, bytes.data() + done, static_cast<std::size_t>(m_size - done), done);
+        if (got <= 0) throw DbError(kErrBadFile, "Cannot read '" + m_path + "'.");
+        done += got;
+    }
+    m_bytes = std::move(bytes);
 }
 
 std::uint8_t MatrixFile::byteAt(std::int64_t offset) const {
     if (!m_open) throw DbError(kErrBadFile, "The matrix file '" + m_path + "' is not open.");
-    if (offset < 0 || offset >= static_cast<std::int64_t>(m_bytes.size())) {
+    if (offset < 0 || offset >= m_size) {
         throw DbError(kErrBadFile,
                       "Offset " + std::to_string(offset) + " is outside '" + m_path + "'.");
+    }
+    if (m_bytes.empty()) {
+        if (++m_bytesAsked <= kBytesReadAlone) {
+            std::uint8_t byte = 0;
+            if (::pread(m_file, &byte, 1, offset) != 1)
+                throw DbError(kErrBadFile, "Cannot read '" + m_path + "'.");
+            return byte;
+        }
+        readWhole();
     }
     return m_bytes[static_cast<std::size_t>(offset)];
 }

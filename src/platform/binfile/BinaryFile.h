@@ -18,18 +18,31 @@ std::int64_t RegularFileSize(const std::string& path);
 // A byte matrix kept in memory from open to close.
 class MatrixFile {
 public:
+    MatrixFile() = default;
+    ~MatrixFile();
+    MatrixFile(const MatrixFile&) = delete;
+    MatrixFile& operator=(const MatrixFile&) = delete;
+
     // Opens the file and checks it has exactly expectedSize bytes; throws
     // DbError (kErrFileNotFound, kErrBadFile) naming the file otherwise.
+    // The bytes are read as they are asked for: one by one while few are,
+    // then the whole file at once.
     void open(const std::string& path, std::int64_t expectedSize);
     void close();
     bool isOpen() const { return m_open; }
     const std::string& path() const { return m_path; }
-    // The byte at a 0-based offset; throws DbError when outside the file.
+    // The byte at a 0-based offset; throws DbError when outside the file or
+    // when the file can no longer be read.
     std::uint8_t byteAt(std::int64_t offset) const;
 
 private:
+    void readWhole() const;
+
     std::string m_path;
-    std::vector<std::uint8_t> m_bytes;
+    std::int64_t m_size = 0;
+    int m_file = -1;  // open until the whole file is read
+    mutable std::vector<std::uint8_t> m_bytes;
+    mutable std::int64_t m_bytesAsked = 0;
     bool m_open = false;
 };
 

@@ -13,12 +13,12 @@ namespace {
 // Queries remembered at most, and the most rows one may have to be kept.
 constexpr std::size_t kRememberedQueries = 4096;
 constexpr std::size_t kRememberedQueryRows = 4;
-// How long a statement waits for another connection's lock.
-constexpr int kBusyTimeoutMs = 3000;
 
 bool isSelect(const std::string& sql) {
-    return sql.size() > 7 && std::equal(sql.begin(), sql.begin() + 7, "SELECT ",
-                                        [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+    return sql.size() > 7 &&
+           std::equal(sql.begin(), sql.begin() + 7, "SELECT ", [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == b;
+           });
 }
 
 [[noreturn]] void rethrow(const std::exception& e, const std::string& what) {

@@ -21,6 +21,9 @@ namespace tw {
 
 class Database {
 public:
+    // How long a statement waits for another connection's lock.
+    static constexpr int kBusyTimeoutMs = 3000;
+
     // Opens an existing database file; throws DbError (kErrDatabaseNotFound)
     // when it is missing and kErrDatabase when it cannot be opened or is no
     // database.

@@ -232,15 +232,49 @@ bool RowMemoClock::followedTable(const std::string& table) {
     if (isCatalogue(table)) return true;
     if (table.rfind("sqlite_", 0) == 0) return false;  // changed without notice
     // What a name stands for changes only with the schema.
-    if (m_kindsEpoch != m_schemaEpoch) {
+    if (m_kindsEpoch != m_schemaEpoch || !m_kindsListed) {
         m_followedKinds.clear();
         m_kindsEpoch = m_schemaEpoch;
+        m_kindsListed = listTableKinds();
     }
     if (const auto known = m_followedKinds.find(table); known != m_followedKinds.end())
         return known->second;
+    // A name missing from the list may have been made since: asked alone.
     const bool followed = tableKindFollowed(table);
     m_followedKinds.emplace(table, followed);
     return followed;
+}
+
+bool RowMemoClock::listTableKinds() {
+    // Every table and view in one pass, rather than a pass over the list for
+    // each name a query reads.
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT schema, name, type, wr FROM pragma_table_list", -1, &list,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(list);
+        return false;
+    }
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(list)) == SQLITE_ROW) {
+        const auto* schema = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(list, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(list, 2));
+        if (name == nullptr) continue;
+        const bool withoutRowid = sqlite3_column_int(list, 3) != 0;
+        // Of every table or view of that name: a plain table with rowids, or
+        // a view (whose own tables are read, and followed, as well).
+        const bool followed =
+            schema != nullptr && type != nullptr && isMainOrTemp(schema) &&
+            (std::strcmp(type, "view") == 0 || (std::strcmp(type, "table") == 0 && !withoutRowid));
+        const auto [at, added] = m_followedKinds.try_emplace(lowerCase(name), followed);
+        if (!added) at->second = at->second && followed;
+    }
+    sqlite3_finalize(list);
+    if (result != SQLITE_DONE) {
+        m_followedKinds.clear();
+        return false;
+    }
+    return true;
 }
 
 bool RowMemoClock::tableKindFollowed(const std::string& table) {

@@ -82,6 +82,9 @@ private:
     std::uint64_t* tableGeneration(const std::string& table);
     bool followedTable(const std::string& table);
     bool tableKindFollowed(const std::string& table);
+    // Fills m_followedKinds with every table and view; false when the list
+    // could not be read whole.
+    bool listTableKinds();
     bool usableWithoutLock();
     bool readChangeCounter(std::uint32_t& counter);
     void lookAtOwnChanges();
@@ -119,7 +122,8 @@ private:
     // Whether each table name read is followed, under one schema.
     std::unordered_map<std::string, bool> m_followedKinds;
     std::uint64_t m_kindsEpoch = 0;
-    int m_previousAction = 0;  // the authorizer's
+    bool m_kindsListed = false;  // every name of the schema is in m_followedKinds
+    int m_previousAction = 0;    // the authorizer's
     // While a query is prepared to find what it reads.
     bool m_collecting = false;
     bool m_collectRefused = false;
