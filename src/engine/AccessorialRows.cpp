@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/FieldNumber.h"
+#include "platform/db/StoredRow.h"
 
 namespace tw {
 
@@ -21,15 +22,15 @@ void checked(std::optional<DbError>& fault, Check check) {
     }
 }
 
-AccessorialRow readRow(sqlite3_stmt* stored) {
+AccessorialRow readRow(const StoredRowView& stored) {
     AccessorialRow row;
-    row.rowid = sqlite3_column_int64(stored, 6);
-    const Value name = StoredField(stored, 0);
+    row.rowid = stored.whole(6);
+    const Value name = stored.value(0);
     row.nameIsNull = isNull(name);
-    row.nameIsText = IsTextField(stored, 0);
+    row.nameIsText = stored.isText(0);
     row.name = valueText(name);
-    const Value apply = StoredField(stored, 1);
-    const Value tempOn = StoredField(stored, 2);
+    const Value apply = stored.value(1);
+    const Value tempOn = stored.value(2);
     try {
         row.apply = valueInteger(apply);
         row.tempOn = valueInteger(tempOn);
@@ -37,9 +38,9 @@ AccessorialRow readRow(sqlite3_stmt* stored) {
         row.flagsFault = std::current_exception();
     }
     checked(row.chargeFault, [&] {
-        row.service.perCwt = SingleFieldNumber(StoredField(stored, 3), kTable, "per cwt");
-        row.service.minimum = SingleFieldNumber(StoredField(stored, 4), kTable, "Minimum");
-        row.service.maximum = SingleFieldNumber(StoredField(stored, 5), kTable, "maximum");
+        row.service.perCwt = SingleFieldNumber(stored.value(3), kTable, "per cwt");
+        row.service.minimum = SingleFieldNumber(stored.value(4), kTable, "Minimum");
+        row.service.maximum = SingleFieldNumber(stored.value(5), kTable, "maximum");
     });
     checked(row.applyFault, [&] { row.service.apply = WholeFieldNumber(apply, kTable, "apply"); });
     checked(row.tempOnFault,
@@ -52,10 +53,11 @@ AccessorialRow readRow(sqlite3_stmt* stored) {
 void AccessorialRows::read(Database& db, std::vector<AccessorialRow>& into) {
     into.clear();
     EachStoredRow(
-        db, kTable,
+        db,
         "SELECT \"Name\", \"apply\", \"temp on\", \"per cwt\", \"Minimum\", \"maximum\", rowid"
         " FROM \"accessorials\" ORDER BY \"Name\", rowid",
-        [&](sqlite3_stmt* row) { into.push_back(readRow(row)); });
+        [&](const StoredRowView& row) { into.push_back(readRow(row)); },
+        std::string("Cannot read table '") + kTable + "'");
 }
 
 const std::vector<AccessorialRow>& AccessorialRows::rows(Database& db) {

@@ -52,14 +52,4 @@ private:
     std::uint64_t m_looked = 0;
 };
 
-// The field as the table cursors give it: a whole or real number, NULL, or
-// the stored bytes of a text or binary value.
-Value StoredField(sqlite3_stmt* row, int i);
-// Whether the field holds a text, the only kind a seek for a text finds.
-bool IsTextField(sqlite3_stmt* row, int i);
-// Runs the query and hands each row to take; a failure of SQLite is a
-// DbError naming the table.
-void EachStoredRow(Database& db, const std::string& table, const std::string& sql,
-                   const std::function<void(sqlite3_stmt*)>& take);
-
 }  // namespace tw

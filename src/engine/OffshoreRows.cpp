@@ -2,6 +2,7 @@
 
 #include "engine/TariffTables.h"
 #include "platform/db/FieldNumber.h"
+#include "platform/db/StoredRow.h"
 
 namespace tw {
 
@@ -52,20 +53,23 @@ void OffshoreRows::read(Database& db, const TableDef& table, int keyColumn, Held
     for (std::size_t i = 0; i < table.columns.size(); ++i)
         sql += (i ? ", " : "") + QuoteIdent(table.columns[i].name);
     sql += " FROM " + QuoteIdent(table.name) + " ORDER BY rowid";
-    EachStoredRow(db, table.name, sql, [&](sqlite3_stmt* stored) {
-        std::vector<Value> values;
-        for (std::size_t i = 0; i < table.columns.size(); ++i)
-            values.push_back(StoredField(stored, static_cast<int>(i)));
-        const Value& key = values[static_cast<std::size_t>(keyColumn)];
-        // Of equal keys the first stored, as a seek in index order finds
-        // it; a text key only where the field holds a text.
-        if (const auto* whole = std::get_if<std::int64_t>(&key)) {
-            held.byWhole.try_emplace(*whole, table, values);
-        } else if (IsTextField(stored, keyColumn)) {
-            TariffTables::foldKey(std::get<std::string>(key), m_key);
-            held.byText.try_emplace(m_key, table, values);
-        }
-    });
+    EachStoredRow(
+        db, sql,
+        [&](const StoredRowView& stored) {
+            std::vector<Value> values;
+            for (std::size_t i = 0; i < table.columns.size(); ++i)
+                values.push_back(stored.value(static_cast<int>(i)));
+            const Value& key = values[static_cast<std::size_t>(keyColumn)];
+            // Of equal keys the first stored, as a seek in index order finds
+            // it; a text key only where the field holds a text.
+            if (const auto* whole = std::get_if<std::int64_t>(&key)) {
+                held.byWhole.try_emplace(*whole, table, values);
+            } else if (stored.isText(keyColumn)) {
+                TariffTables::foldKey(std::get<std::string>(key), m_key);
+                held.byText.try_emplace(m_key, table, values);
+            }
+        },
+        "Cannot read table '" + table.name + "'");
 }
 
 const OffshoreRow* OffshoreRows::find(Database& db, TableCursor& cursor, const std::string& index,

@@ -9,36 +9,18 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FieldNumber.h"
 #include "platform/db/RowStatement.h"
+#include "platform/db/StoredRow.h"
 
 namespace tw {
 
 namespace {
-
-// A field as the table cursors give it: a whole or real number, NULL, or
-// the stored bytes of a text or binary value.
-Value fieldValue(sqlite3_stmt* row, int i) {
-    switch (sqlite3_column_type(row, i)) {
-        case SQLITE_INTEGER:
-            return Value{static_cast<std::int64_t>(sqlite3_column_int64(row, i))};
-        case SQLITE_FLOAT:
-            return Value{sqlite3_column_double(row, i)};
-        case SQLITE_NULL:
-            return Value{};
-        default: {
-            const void* bytes = sqlite3_column_blob(row, i);
-            return Value{
-                std::string(static_cast<const char*>(bytes),
-                            bytes ? static_cast<std::size_t>(sqlite3_column_bytes(row, i)) : 0)};
-        }
-    }
-}
 
 std::string textAt(sqlite3_stmt* row, int i) {
     if (sqlite3_column_type(row, i) == SQLITE_TEXT) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, i));
         return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, i)));
     }
-    return valueText(fieldValue(row, i));
+    return valueText(StoredValue(row, i));
 }
 
 // The key of a row, when it is a text: a seek for text finds no other.
@@ -57,15 +39,15 @@ std::string textRow(sqlite3_stmt* row, const char*) {
 }
 
 std::int64_t subscriptRow(sqlite3_stmt* row, const char* table) {
-    return WholeFieldNumber(fieldValue(row, 1), table, "subscript");
+    return WholeFieldNumber(StoredValue(row, 1), table, "subscript");
 }
 
 std::int64_t zoneRow(sqlite3_stmt* row, const char* table) {
-    return WholeFieldNumber(fieldValue(row, 1), table, "zone");
+    return WholeFieldNumber(StoredValue(row, 1), table, "zone");
 }
 
 float bumpRow(sqlite3_stmt* row, const char* table) {
-    return SingleFieldNumber(fieldValue(row, 1), table, "bump");
+    return SingleFieldNumber(StoredValue(row, 1), table, "bump");
 }
 
 // The first n characters of a text, as SQL's substr counts them (a UTF-8
@@ -427,7 +409,7 @@ void TariffTables::loadMarketLanes() {
     m_marketLanes.clear();
     try {
         eachRow(m_db.raw().getHandle(), "MKTLN", sql, [&](sqlite3_stmt* row) {
-            const Value push = fieldValue(row, 4);
+            const Value push = StoredValue(row, 4);
             m_marketLanes.push_back({optionalText(row, 0), optionalText(row, 1),
                                      optionalText(row, 2), optionalText(row, 3), push,
                                      SingleFieldNumber(push, "MKTLN", "push")});

@@ -164,47 +164,6 @@ void ScratchWriter::commit() {
     m_open = false;
 }
 
-int StoredRowView::size() const {
-    return sqlite3_column_count(m_statement);
-}
-
-std::optional<std::string_view> StoredRowView::storedText(int i) const {
-    if (sqlite3_column_type(m_statement, i) != SQLITE_TEXT) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
-    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i)));
-}
-
-Value StoredRowView::value(int i) const {
-    switch (sqlite3_column_type(m_statement, i)) {
-        case SQLITE_INTEGER:
-            return Value{static_cast<std::int64_t>(sqlite3_column_int64(m_statement, i))};
-        case SQLITE_FLOAT:
-            return Value{sqlite3_column_double(m_statement, i)};
-        case SQLITE_NULL:
-            return Value{};
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
-            return Value{
-                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i)))};
-        }
-    }
-}
-
-double StoredRowView::number(int i) const {
-    // One look at the field answers both what it holds and its number.
-    sqlite3_value* field = sqlite3_column_value(m_statement, i);
-    switch (sqlite3_value_type(field)) {
-        case SQLITE_INTEGER:
-            return static_cast<double>(sqlite3_value_int64(field));
-        case SQLITE_FLOAT:
-            return sqlite3_value_double(field);
-        case SQLITE_NULL:
-            return 0;
-        default:
-            return valueNumber(value(i));
-    }
-}
-
 void AddScratchRows(Database& db, const std::string& table, const std::vector<ScratchRow>& rows,
                     bool clearFirst) {
     ScratchWriter writer(db, table, clearFirst);
@@ -227,22 +186,6 @@ std::vector<ScratchRow> ScratchRows(Database& db, const std::string& table) {
         for (int i = 0; i < row.size(); ++i) values.push_back(row.value(i));
     });
     return rows;
-}
-
-void EachStoredRow(Database& db, const std::string& sql,
-                   const std::function<void(const StoredRowView&)>& take) {
-    sqlite3_stmt* statement = prepared(db, sql);
-    // The statement ends however the reading ends, so no read lock outlives
-    // it.
-    struct Finalize {
-        sqlite3_stmt* statement;
-        ~Finalize() { sqlite3_finalize(statement); }
-    } finalize{statement};
-    const StoredRowView row(statement);
-    int code = SQLITE_ROW;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) take(row);
-    if (code != SQLITE_DONE)
-        ThrowSqliteFailure(db.raw().getHandle(), code, "Cannot run '" + sql + "'");
 }
 
 void EachScratchRow(Database& db, const std::string& table,

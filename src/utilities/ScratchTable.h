@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/StoredRow.h"
 #include "platform/db/Value.h"
 
 struct sqlite3_stmt;
@@ -60,23 +61,6 @@ private:
     bool m_open = false;
 };
 
-// One stored row as a query steps through it: valid only inside the call
-// that is given it.
-class StoredRowView {
-public:
-    explicit StoredRowView(sqlite3_stmt* statement) : m_statement(statement) {}
-    int size() const;
-    // The stored text of a field kept as text, else nothing.
-    std::optional<std::string_view> storedText(int i) const;
-    // The field as a Value, as Database::query gives it.
-    Value value(int i) const;
-    // The field as valueNumber reads its Value.
-    double number(int i) const;
-
-private:
-    sqlite3_stmt* m_statement;
-};
-
 // Adds the rows, after deleting the table's old rows when clearFirst, in
 // one transaction: when a statement fails nothing changes and DbError says
 // why.
@@ -85,10 +69,6 @@ void AddScratchRows(Database& db, const std::string& table, const std::vector<Sc
 std::int64_t ScratchRowCount(Database& db, const std::string& table);
 // Every row in the order it was added.
 std::vector<ScratchRow> ScratchRows(Database& db, const std::string& table);
-// Runs a query of the tariff's tables and hands each row to take, without
-// copying it; DbError when SQLite fails.
-void EachStoredRow(Database& db, const std::string& sql,
-                   const std::function<void(const StoredRowView&)>& take);
 // Hands every row to take in the order it was added, without copying it.
 void EachScratchRow(Database& db, const std::string& table,
                     const std::function<void(const StoredRowView&)>& take);
