@@ -35,17 +35,8 @@ void otherCopy(QuoteFixture& f, const std::string& sql) {
 Rows quoteLines(QuoteFixture& f) {
     f.sheet = QuoteSheet{};
     f.state().quote = QuoteState{};
-    f.state().rating.Totals.TotalWeight = 1200;
-    f.state().quote.ChosenBreak = 3;
-    f.breakRow(3).NetCharge = 100.00f;
-    f.sheet.setText(2, QuoteColumn::Rate, "Net Charges");
-    QuoteContext q = f.context();
-    float net = 100.00f;
-    std::uint8_t row = 2;
-    ShowQuoteSurcharges(q, net, row, 0);
-    Rows got = test::SheetTexts(f.sheet);
-    got.erase(got.begin(), got.begin() + std::min<std::size_t>(3, got.size()));
-    return got;
+    f.netChargesOf(1200, 100.00f);
+    return f.surchargeLines(100.00f);
 }
 
 std::vector<PickEntry> mainList(bool liftgate, bool sort = false) {

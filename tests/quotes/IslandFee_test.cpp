@@ -33,15 +33,8 @@ TEST(IslandDeliveryFee, TheIslandZonesAndZipsPayIt) {
         RatingContext& rc = f.state().rating;
         rc.Dest.PostalCode = c.postalCode;
         rc.Dest.RatingCode = c.ratingCode;
-        rc.Totals.TotalWeight = 1200;
-        f.state().quote.ChosenBreak = 3;
-        f.breakRow(3).NetCharge = 100.00f;
-        f.sheet.setText(2, QuoteColumn::Rate, "Net Charges");
-        QuoteContext q = f.context();
-        float net = 100.00f;
-        std::uint8_t row = 2;
-        ShowQuoteSurcharges(q, net, row, 0);
-        const auto rows = test::SheetTexts(f.sheet);
+        f.netChargesOf(1200, 100.00f);
+        const auto rows = f.surchargeLines(100.00f);
         std::string fee;
         for (const auto& r : rows)
             if (r[2] == "Island Delivery Fee") fee = r[3];

@@ -112,20 +112,12 @@ TEST(ShowQuoteSurcharges, ChargesServicesFeesAndFuelInTheirOrder) {
     for (const ChargeCase& c : cases) {
         QuoteFixture f;
         f.usLane();
-        f.state().rating.Totals.TotalWeight = c.weight;
-        f.state().quote.ChosenBreak = 3;
-        f.breakRow(3).NetCharge = 100.00f;
-        f.sheet.setText(2, QuoteColumn::Rate, "Net Charges");
+        f.netChargesOf(c.weight, 100.00f);
         c.setUp(f);
-        QuoteContext q = f.context();
-        float net = 100.00f;
-        std::uint8_t row = 2;
-        ShowQuoteSurcharges(q, net, row, 0);
-        Rows got = test::SheetTexts(f.sheet);
-        got.erase(got.begin(), got.begin() + std::min<std::size_t>(3, got.size()));
+        const Rows got = f.surchargeLines(100.00f);
         EXPECT_EQ(got, c.linesAfterNet) << c.name;
         EXPECT_FLOAT_EQ(f.state().quote.TotalCharges, c.total) << c.name;
-        EXPECT_EQ(row, 2 + c.linesAfterNet.size()) << c.name;
+        EXPECT_EQ(f.lastRow, 2 + c.linesAfterNet.size()) << c.name;
     }
 }
 
@@ -156,14 +148,8 @@ TEST(ShowQuoteSurcharges, FuelChargeKeepsItsAddendOnTheProductInDouble) {
         QuoteFixture f;
         f.usLane();
         f.setConfig("FSC_fsc", c.fsc);
-        f.state().rating.Totals.TotalWeight = c.weight;
-        f.state().quote.ChosenBreak = 3;
-        f.breakRow(3).NetCharge = c.net;
-        f.sheet.setText(2, QuoteColumn::Rate, "Net Charges");
-        QuoteContext q = f.context();
-        float net = c.net;
-        std::uint8_t row = 2;
-        ShowQuoteSurcharges(q, net, row, 0);
+        f.netChargesOf(c.weight, c.net);
+        f.surchargeLines(c.net);
         EXPECT_EQ(f.sheet.text(3, QuoteColumn::Rate), c.title) << c.arithmetic;
         EXPECT_EQ(f.sheet.text(3, QuoteColumn::Charge), c.fuel) << c.arithmetic;
         EXPECT_EQ(f.sheet.text(4, QuoteColumn::Charge), c.total) << c.arithmetic;

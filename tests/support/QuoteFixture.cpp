@@ -1,10 +1,12 @@
 #include "support/QuoteFixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/Settings.h"
 #include "engine/Startup.h"
 #include "platform/db/TableCursor.h"
+#include "quotes/QuoteChargeLines.h"
 #include "support/AppFolder.h"
 
 namespace tw::test {
@@ -102,6 +104,22 @@ void QuoteFixture::lines(const std::vector<std::pair<std::string, std::string>>&
 
 BreakResult& QuoteFixture::breakRow(int slot) {
     return m_state->rating.Breaks[static_cast<std::size_t>(slot)];
+}
+
+void QuoteFixture::netChargesOf(float weight, float net) {
+    state().rating.Totals.TotalWeight = weight;
+    state().quote.ChosenBreak = 3;
+    breakRow(3).NetCharge = net;
+    sheet.setText(2, QuoteColumn::Rate, "Net Charges");
+}
+
+std::vector<std::array<std::string, 4>> QuoteFixture::surchargeLines(float net) {
+    QuoteContext q = context();
+    lastRow = 2;
+    ShowQuoteSurcharges(q, net, lastRow, 0);
+    auto rows = SheetTexts(sheet);
+    rows.erase(rows.begin(), rows.begin() + std::min<std::size_t>(3, rows.size()));
+    return rows;
 }
 
 void QuoteFixture::oneLineAtItsOwnBreak(const std::string& cls) {

@@ -78,6 +78,14 @@ public:
     // at its own 1,000 lb break, 12 cwt x 20.50 = 246.00, 55 % off =
     // 135.30, net 110.70 (the minimum charge nets 95.00, less).
     void oneLineAtItsOwnBreak(const std::string& cls = "100");
+    // A shipment of `weight` lb whose chosen break (slot 3) nets `net`, on a
+    // sheet whose row 2 is "Net Charges": where the surcharge lines start.
+    void netChargesOf(float weight, float net);
+    // Draws the surcharge lines below a net charge of `net` and gives the
+    // sheet's rows after the net charges; lastRow is the row the lines
+    // ended on.
+    std::vector<std::array<std::string, 4>> surchargeLines(float net);
+    std::uint8_t lastRow = 0;
 
 private:
     TempDir m_app;
