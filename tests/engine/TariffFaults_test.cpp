@@ -76,8 +76,9 @@ std::int64_t rootPageOffset(const std::string& table) {
     return (root.getColumn(0).getInt64() - 1) * pageSize;
 }
 
-// One byte changed: the page-type byte of a page of the sample. The tariff's
-// cities and service centres are read into memory at start-up.
+// One byte changed: the page-type byte of a page of the sample. Start-up
+// reads the service centres whole and the cities' last row, so a damaged
+// root page of either is met there.
 TEST(TariffFaults, ADamagedPageIsADbErrorWhereverItIsMet) {
     struct Case {
         std::int64_t offset;
