@@ -2,6 +2,8 @@
 // Why a window's entries may not be saved: the message and title to show,
 // which kind of box shows it and the control that takes the focus.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tw {
@@ -13,5 +15,17 @@ struct BillRefusal {
     // The system's message box instead of the program's own message window.
     bool systemBox = false;
 };
+
+// A name box's text already names another record (onFile, 0 when none; own
+// is the record being saved): "<already> is already on file.  Please choose
+// it from the list, or give <instead>.", focus on the name box.
+inline std::optional<BillRefusal> NameOnFileRefusal(std::int64_t onFile, std::int64_t own,
+                                                    const std::string& already,
+                                                    const std::string& instead) {
+    if (onFile == 0 || onFile == own) return std::nullopt;
+    return BillRefusal{
+        already + " is already on file.  Please choose it from the list, or give " + instead + ".",
+        "Error", "cmbName", false};
+}
 
 }  // namespace tw

@@ -23,12 +23,10 @@ std::optional<BillRefusal> ValidateCommodity(Database& db, const CommodityEntry&
                            "txtweight", false};
     if (!IsCommodityClass(e.commodityClass))
         return BillRefusal{"Illegal NMFC class.", "Error!", "cmbCommClass", false};
-    const RecordKey onFile = FindCommodityID(db, e.description);
-    if (onFile != 0 && onFile != e.key)
-        return BillRefusal{"A commodity described as " + e.description +
-                               " is already on file.  Please choose it from the list, or give "
-                               "this commodity another description.",
-                           "Error", "cmbName", false};
+    if (auto refusal = NameOnFileRefusal(FindCommodityID(db, e.description), e.key,
+                                         "A commodity described as " + e.description,
+                                         "this commodity another description"))
+        return refusal;
     for (const auto& [text, box] : {std::pair{&e.description, "cmbName"}, {&e.nmfc, "txtNMFC"}}) {
         if (auto refusal = UnprintableRefusal(*text, "Error", box)) return refusal;
     }

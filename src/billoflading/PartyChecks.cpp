@@ -47,12 +47,9 @@ std::optional<BillRefusal> ValidateParty(Database& db, const PartyEntry& e) {
         return error("Every B/L party must have a role.  Please choose one or more of the roles.",
                      "chkShipper");
     if (!LookupPartyZip(db, e.zip)) return PartyZipRefusal();
-    const RecordKey onFile = FindPartyID(db, e.name);
-    if (onFile != 0 && onFile != e.key)
-        return BillRefusal{"A B/L party named " + e.name +
-                               " is already on file.  Please choose it from the list, or give "
-                               "this party another name.",
-                           "Error", "cmbName", false};
+    if (auto refusal = NameOnFileRefusal(FindPartyID(db, e.name), e.key,
+                                         "A B/L party named " + e.name, "this party another name"))
+        return refusal;
     for (const auto& [text, box] :
          {std::pair{&e.name, "cmbName"}, {&e.address, "txtAddress"}, {&e.city, "txtCity"}}) {
         if (auto refusal = UnprintableRefusal(*text, "Error", box)) return refusal;

@@ -30,7 +30,6 @@ ConfigRows::Entry& ConfigRows::find(Database& db, const std::string& key, const 
     TariffTables::foldKey(key, m_key);
     if (const auto found = m_rows.find(m_key); found != m_rows.end()) return found->second;
     Entry entry = entryOf(read());
-    TariffTables::foldKey(key, m_key);
     return m_rows.insert_or_assign(m_key, std::move(entry)).first->second;
 }
 
