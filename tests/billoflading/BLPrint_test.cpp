@@ -316,18 +316,9 @@ TEST_F(BLPrintTest, RatesPrintedAtTheSpecialDiscountThenTheRowsDiscountsBack) {
             << i;
     }
     EXPECT_EQ(state().rating.Breaks[1].DiscountPercent, "45.0");
-}
-
-// The row's discounts put back after the printed quote are rated at their
-// own numbers, not at the special discount's: the net of $200.00 at break 1
-// is 200 - (45.0 / 100 x 200 + 0.00001) = 110.00, where 70.0 would give 60.00.
-TEST_F(BLPrintTest, TheRowsDiscountsPutBackAreRatedAtTheirOwnNumbers) {
-    SetConfigValue(state(), kBLCopies, "1");
-    SetConfigValue(state(), kBLPrintRates, "yes");
-    SetConfigValue(state(), kBLUseSpecialDiscount, "yes");
-    SetConfigValue(state(), kBLDiscount, "70.0");
-    printCommand("1001");
-    ASSERT_EQ(quotePrinter.printed.size(), 1u);
+    // And rated at the row's number, not the special discount's: the net of
+    // $200.00 is 200 - (45.0 / 100 x 200 + 0.00001) = 110.00, where 70.0
+    // would give 60.00.
     EXPECT_EQ(NetOfDiscountText(state(), 200.0f, 1), "110.00");
 }
 
