@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/numtext/NumText.h"
@@ -18,6 +19,17 @@ public:
     NumberText() = default;
     NumberText(std::string text) : m_text(std::move(text)), m_number(LeadingNumber(m_text)) {}
     NumberText(const char* text) : NumberText(std::string(text)) {}
+
+    // The number a text begins with, written back as its default text (as a
+    // class box's number is rated), held with the number of that text. A
+    // text already written so is read once, not again.
+    static NumberText writtenBack(std::string_view typed) {
+        const double number = LeadingNumber(typed);
+        NumberText held;
+        held.m_text = DefaultText(number);
+        held.m_number = held.m_text == typed ? number : LeadingNumber(held.m_text);
+        return held;
+    }
 
     const std::string& text() const { return m_text; }
     // LeadingNumber(text()), exactly.

@@ -26,7 +26,7 @@ void takeLineClasses(AppState& state, const ShipmentEntries& entries) {
     auto& lines = state.rating.Lines;
     if (!IsCanadaDomestic(state)) {
         for (int i = 0; i < 5; ++i)
-            lines[i].RatedClass = DefaultText(LeadingNumber(entries.classes[i]));
+            lines[i].RatedClass = NumberText::writtenBack(entries.classes[i]);
         return;
     }
     for (int i = 0; i < 5; ++i)

@@ -44,5 +44,32 @@ TEST(NumberText, EveryWayOfSettingHoldsTheTextAndTheNumberItBeginsWith) {
     }
 }
 
+// A class box's text is rated as its number written back: the text held is
+// that default text (at most 15 significant digits) and the number the one
+// that text begins with, also where it is not the typed text's own number.
+TEST(NumberText, WrittenBackHoldsTheDefaultTextAndItsOwnNumber) {
+    struct Written {
+        const char* typed;
+        const char* text;
+        double number;
+    };
+    const Written cases[] = {
+        {"77.5", "77.5", 77.5},  // already written so
+        {"100", "100", 100},
+        {"077.50", "77.5", 77.5},
+        {" 92.5", "92.5", 92.5},
+        {"abc", "0", 0},
+        {"", "0", 0},
+        // 16 digits: the typed number is 77.5 + 2^-46 (the double nearest
+        // 77.50000000000001); written with 15 digits it is "77.5", which reads 77.5.
+        {"77.50000000000001", "77.5", 77.5},
+    };
+    for (const Written& c : cases) {
+        const NumberText held = NumberText::writtenBack(c.typed);
+        EXPECT_EQ(held.text(), c.text) << "typed '" << c.typed << "'";
+        EXPECT_EQ(held.number(), c.number) << "typed '" << c.typed << "'";
+    }
+}
+
 }  // namespace
 }  // namespace tw
