@@ -34,7 +34,6 @@ public:
     const std::string& text() const { return m_text; }
     // LeadingNumber(text()), exactly.
     double number() const { return m_number; }
-    bool empty() const { return m_text.empty(); }
     operator const std::string&() const { return m_text; }
 
     friend bool operator==(const NumberText& a, const NumberText& b) {
