@@ -69,7 +69,7 @@ void storeLines(AppState& state, const ShipmentInput& s) {
 // class derived from a density.
 void storeClasses(AppState& state, const ShipmentInput& s) {
     for (int i = 0; i < kLines; ++i) {
-        state.rating.Lines[i].RatedClass = DefaultText(LeadingNumber(s.classes[i]));
+        state.rating.Lines[i].RatedClass = NumberText::writtenBack(s.classes[i]);
     }
 }
 

@@ -80,7 +80,7 @@ std::string GetFloorValue(AppState& state, const std::string& originState,
     r.Dest.RegionCode = GetRegionCode(state, r.Dest.PostalCode);
 
     const PricingKey key = shipmentPricingKey(state, originState, destState);
-    if (key.zip != "ALL") return keptDiscountFloor(state, key);
+    if (key.zip != "ALL") return keptDiscountFloor(state, key).text();
 
     std::string floor = regionPairFloor(state, originState, destState);
     if (IsFloridaKeysZip(r.Dest.PostalCode)) floor = state.settings.FloorFlaKeys;
@@ -91,8 +91,8 @@ std::string GetFloorValue(AppState& state, const std::string& originState,
     if (originUS || destUS) {
         const PricingKey all{"ALL", static_cast<std::uint8_t>(originUS && destUS ? 1 : 4),
                              static_cast<std::uint8_t>(originUS ? 0 : 1)};
-        const std::string own = keptDiscountFloor(state, all);
-        if (LeadingNumber(own) > 0) floor = own;
+        const NumberText own = keptDiscountFloor(state, all);
+        if (own.number() > 0) floor = own.text();
     }
     return floor;
 }

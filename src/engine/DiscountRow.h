@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Discounts.h"
+#include "engine/NumberText.h"
 
 namespace tw {
 
@@ -29,7 +30,7 @@ void requireDiscountRecord(AppState& state, const PricingKey& key);
 std::string requireDiscountField(AppState& state, const PricingKey& key, const char* column);
 
 // The floor of the key's discount row, found and checked as the two above
-// do, once while the discounts table is unchanged.
-std::string keptDiscountFloor(AppState& state, const PricingKey& key);
+// do, once while the discounts table is unchanged, with its number.
+NumberText keptDiscountFloor(AppState& state, const PricingKey& key);
 
 }  // namespace tw

@@ -22,11 +22,11 @@ constexpr std::array<const char*, 11> kDiscountColumns = {
 struct Programme {
     bool DiscountProgramFlags::*flag;
     int firstRow, lastRow;
-    const char* minimum;
+    NumberText minimum;
 };
 
 // In the order they apply; each only ever raises a discount.
-constexpr std::array<Programme, 9> kProgrammes = {{
+const std::array<Programme, 9> kProgrammes = {{
     {&DiscountProgramFlags::NorthernStateOrPR, 0, 10, "52.0"},
     {&DiscountProgramFlags::DestZip600To608, 0, 6, "30.0"},
     {&DiscountProgramFlags::DestZip600To608, 7, 10, "65.0"},
@@ -41,10 +41,9 @@ constexpr std::array<Programme, 9> kProgrammes = {{
 void applyProgrammes(RatingContext& rating) {
     for (const Programme& p : kProgrammes) {
         if (!(rating.LaneFlags.*p.flag)) continue;
-        const double minimum = LeadingNumber(p.minimum);
         for (int b = p.firstRow; b <= p.lastRow; ++b) {
-            std::string& percent = rating.Breaks[b].DiscountPercent;
-            if (LeadingNumber(percent) < minimum) percent = p.minimum;
+            NumberText& percent = rating.Breaks[b].DiscountPercent;
+            if (percent.number() < p.minimum.number()) percent = p.minimum;
         }
     }
 }
@@ -141,7 +140,7 @@ std::string keptKey(const PricingKey& key) {
 
 }  // namespace
 
-std::string keptDiscountFloor(AppState& state, const PricingKey& key) {
+NumberText keptDiscountFloor(AppState& state, const PricingKey& key) {
     TariffDatabase& db = state.db();
     return db.discountFloors.fields(*db.dbTariff, keptKey(key), [&] {
         requireDiscountRecord(state, key);
@@ -180,14 +179,13 @@ void LoadShipmentDiscounts(AppState& state) {
     CheckCachedFloorsAndDiscounts(state);
     const PricingKey key = shipmentPricingKey(state, r.Origin.State, r.Dest.State);
     TariffDatabase& db = state.db();
-    const std::vector<std::string>& percents =
-        db.discountRows.fields(*db.dbTariff, keptKey(key), [&] {
-            requireDiscountRecord(state, key);
-            std::vector<std::string> read;
-            for (const char* column : kDiscountColumns)
-                read.push_back(requireDiscountField(state, key, column));
-            return read;
-        });
+    const KeptRows::Fields& percents = db.discountRows.fields(*db.dbTariff, keptKey(key), [&] {
+        requireDiscountRecord(state, key);
+        std::vector<std::string> read;
+        for (const char* column : kDiscountColumns)
+            read.push_back(requireDiscountField(state, key, column));
+        return read;
+    });
     for (std::size_t b = 0; b < kDiscountColumns.size(); ++b) {
         r.Breaks[b].DiscountPercent = percents[b];
         r.Breaks[b].RowDiscountPercent = r.Breaks[b].DiscountPercent;

@@ -29,7 +29,7 @@ bool profileApplies(AppState& state, const std::string& zip, std::uint8_t ibob,
     std::string key;
     TariffTables::foldKey(zip, key);
     key += '\n' + std::to_string(ibob) + '\n' + std::to_string(region);
-    const std::vector<std::string>& kept = db.fakProfiles.fields(*db.dbTariff, key, [&] {
+    const KeptRows::Fields& kept = db.fakProfiles.fields(*db.dbTariff, key, [&] {
         return FindFAKRecord(state, zip, ibob, region)
                    ? std::vector<std::string>{currentProfile(state)}
                    : std::vector<std::string>{};
@@ -88,7 +88,7 @@ void ApplyFAKProfile(AppState& state, const std::array<std::string, 5>& enteredC
     for (std::size_t i = 0; i < enteredClasses.size(); ++i) {
         ShipmentLine& line = r.Lines[i];
         line.EnteredClass = enteredClasses[i];
-        if (!isBlank(line.Weight)) {
+        if (!isBlank(line.Weight.text())) {
             line.RatedClass = DefaultText(GetFAKClass(state, enteredClasses[i]));
         }
     }

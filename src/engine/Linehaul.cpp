@@ -70,18 +70,18 @@ Lines readLines(const AppState& state) {
     Lines lines;
     const auto& slots = state.rating.Lines;
     for (int i = 0; i < kLines; ++i) {
-        lines.cls[i] = substitutedClass(state.rating.Lane,
-                                        static_cast<float>(LeadingNumber(slots[i].RatedClass)));
+        lines.cls[i] =
+            substitutedClass(state.rating.Lane, static_cast<float>(slots[i].RatedClass.number()));
     }
     std::int64_t total = 0;
-    for (int i = 0; i < kLines && !isBlank(slots[i].Weight); ++i) {
+    for (int i = 0; i < kLines && !isBlank(slots[i].Weight.text()); ++i) {
         // No freight class lies above 500; a larger number would carry an
         // infinity into the charges.
         if (!(std::fabs(lines.cls[i]) <= kHighestClass)) {
             throw DbError(kErrInvalidCall, "Class " + slots[i].RatedClass + " of line " +
                                                std::to_string(i + 1) + " is out of range");
         }
-        const double pounds = LeadingNumber(slots[i].Weight);
+        const double pounds = slots[i].Weight.number();
         if (!(pounds > std::numeric_limits<std::int32_t>::min() - 0.5 &&
               pounds < std::numeric_limits<std::int32_t>::max() + 0.5)) {
             throw DbError(kErrInvalidCall, "Line weight " + slots[i].Weight + " is out of range");
@@ -108,8 +108,7 @@ void minimumChargeRow(AppState& state) {
     m = places4(static_cast<double>(lane.DestFactor) * m + kAddend);
     m = cents(m);
     row.GrossCharge = cents(m / 100.0 + kAddend);
-    row.DiscountAmount =
-        static_cast<float>(LeadingNumber(row.DiscountPercent) / 100.0 * row.GrossCharge);
+    row.DiscountAmount = static_cast<float>(row.DiscountPercent.number() / 100.0 * row.GrossCharge);
     row.DiscountAmount = cents(row.DiscountAmount + kAddend);
     row.NetCharge = static_cast<float>(static_cast<double>(row.GrossCharge) - row.DiscountAmount);
 
@@ -123,7 +122,7 @@ void minimumChargeRow(AppState& state) {
 
 // One line: the discount's first rounding adds the addend.
 void discountOneLine(BreakResult& row) {
-    const double p = LeadingNumber(row.DiscountPercent) / 100.0;
+    const double p = row.DiscountPercent.number() / 100.0;
     row.DiscountAmount = cents(row.GrossCharge * p + kAddend);
     row.DiscountAmount = cents(row.DiscountAmount + kAddend);
     row.NetCharge = cents(static_cast<double>(row.GrossCharge) - row.DiscountAmount);
@@ -131,7 +130,7 @@ void discountOneLine(BreakResult& row) {
 
 // Several lines: the discount's first rounding adds nothing.
 void discountSeveralLines(BreakResult& row) {
-    const double p = LeadingNumber(row.DiscountPercent) / 100.0;
+    const double p = row.DiscountPercent.number() / 100.0;
     row.DiscountAmount = cents(row.GrossCharge * p);
     row.DiscountAmount = cents(row.DiscountAmount + kAddend);
     row.NetCharge = cents(static_cast<double>(row.GrossCharge) - row.DiscountAmount);
@@ -229,12 +228,12 @@ std::uint8_t BestBreakIndex(const AppState& state) {
 
 float LowestLineClass(const AppState& state, std::uint8_t lineCount) {
     const auto classOf = [&state](int i) {
-        const std::string& text = state.rating.Lines[i].RatedClass;
-        if (!isNumberText(text)) {
-            throw DbError(kErrInvalidCall, "Class '" + text + "' of line " + std::to_string(i + 1) +
+        const NumberText& cls = state.rating.Lines[i].RatedClass;
+        if (!isNumberText(cls.text())) {
+            throw DbError(kErrInvalidCall, "Class '" + cls + "' of line " + std::to_string(i + 1) +
                                                " is not a number");
         }
-        return static_cast<float>(LeadingNumber(text));
+        return static_cast<float>(cls.number());
     };
     float lowest = classOf(0);
     for (int i = 1; i < std::min<int>(lineCount, kLines); ++i) {

@@ -12,9 +12,9 @@ std::vector<OffshoreLine> offshoreLinesInUse(const RatingContext& rating) {
     std::vector<OffshoreLine> lines;
     for (int slot = 0; slot < 5; ++slot) {
         const ShipmentLine& line = rating.Lines[static_cast<std::size_t>(slot)];
-        if (isBlank(line.Weight)) break;
-        lines.push_back({slot, static_cast<std::int32_t>(RoundHalfEven(LeadingNumber(line.Weight))),
-                         LeadingNumber(line.RatedClass)});
+        if (isBlank(line.Weight.text())) break;
+        lines.push_back({slot, static_cast<std::int32_t>(RoundHalfEven(line.Weight.number())),
+                         line.RatedClass.number()});
     }
     return lines;
 }

@@ -33,7 +33,7 @@ float BreakRateValue(const AppState& state, int b, float cls, float factor1, flo
                      float factor3, bool applyDiscount) {
     const BreakResult& row = breakRow(state, b);
     const double grid = state.rating.Lane.GridRates[static_cast<std::size_t>(b)] / 100.0;
-    const double keep = applyDiscount ? 1.0 - LeadingNumber(row.DiscountPercent) / 100.0 : 1.0;
+    const double keep = applyDiscount ? 1.0 - row.DiscountPercent.number() / 100.0 : 1.0;
     float r;
     if (b != 0) {
         const float perClass = cls / 100.0f;  // formed in single precision
@@ -63,7 +63,7 @@ float MinSingle(float a, float b) {
 }
 
 std::string NetOfDiscountText(const AppState& state, float amount, std::uint8_t b) {
-    const double percent = LeadingNumber(breakRow(state, b).DiscountPercent);
+    const double percent = breakRow(state, b).DiscountPercent.number();
     const float discount =
         percent > 0 ? static_cast<float>(percent / 100.0 * amount + kAddend) : 0.0f;
     return FormatFixed(static_cast<double>(amount) - discount, "#0.00");

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/NumberText.h"
+
 namespace tw {
 
 // Country codes of a point.
@@ -72,9 +74,11 @@ struct DiscountProgramFlags {
     bool CanadaEastWest = false;
 };
 
+// The weight and the rated class are held with their numbers, read once
+// when the line is set; the class as entered is only ever compared as text.
 struct ShipmentLine {
-    std::string Weight;        // pounds as typed; an empty weight ends the list
-    std::string RatedClass;    // class rated, after FAK or derived from a density
+    NumberText Weight;         // pounds as typed; an empty weight ends the list
+    NumberText RatedClass;     // class rated, after FAK or derived from a density
     std::string EnteredClass;  // class as entered, kept for the quote
 };
 
@@ -82,8 +86,8 @@ struct ShipmentLine {
 // earlier rating.
 struct BreakResult {
     float BreakWeight = 0;
-    std::string RowDiscountPercent;  // as stored in the discount row
-    std::string DiscountPercent;     // working percentage, one decimal
+    NumberText RowDiscountPercent;   // as stored in the discount row
+    NumberText DiscountPercent;      // working percentage, one decimal
     std::array<float, 12> Rate{};    // per line, dollars per cwt
     std::array<float, 12> Charge{};  // per line, dollars
     float DeficitWeight = 0;

@@ -96,7 +96,7 @@ void Builder::minimumCharge() {
     const RatingTotals& t = m_rc.Totals;
     int last = 0;
     for (int line = 0; line < t.LineCount && line < kLineSlots; ++line) {
-        if (LeadingNumber(m_rc.Lines[line].Weight) == 0) break;
+        if (m_rc.Lines[line].Weight.number() == 0) break;
         lineClassAndWeight(line, line);
         last = line;
     }
@@ -166,7 +166,7 @@ void Builder::discountRow() {
         m_sheet.cell(m_r, C::Charge).text = "Halvorn Canada discount included in above rate ";
         return;
     }
-    if (m_rc.Totals.FloorApplied || LeadingNumber(br().DiscountPercent) <= 0) return;
+    if (m_rc.Totals.FloorApplied || br().DiscountPercent.number() <= 0) return;
     m_sheet.discountRow = m_r;
     m_sheet.discountText = br().DiscountPercent;
     m_sheet.cell(m_r, C::Rate).text = "Halvorn Freight          % Discount Saves You";

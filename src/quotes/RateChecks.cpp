@@ -86,11 +86,11 @@ std::optional<RateRefusal> CheckCommodityLines(const EntryTexts& weights,
     for (int i = 0; i < kEntryLines; ++i) {
         if (weights[i].empty()) continue;
         const std::string weight = trimBlanks(weights[i]);
-        if (!allDigits(weight) || LeadingNumber(weight) <= 0)
+        const double pounds = LeadingNumber(weight);
+        if (!allDigits(weight) || pounds <= 0)
             return entryError(lineMessage(i, "has an invalid weight value"), EntryFocus::Weight, i);
         // A line at or above the limit ends the sum, so a weight of any
         // number of digits is neither converted nor added past 64 bits.
-        const double pounds = LeadingNumber(weight);
         if (pounds >= static_cast<double>(kWeightLimit)) {
             total = kWeightLimit;
             break;

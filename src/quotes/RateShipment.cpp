@@ -26,7 +26,7 @@ void takeLineClasses(AppState& state, const ShipmentEntries& entries) {
     auto& lines = state.rating.Lines;
     if (!IsCanadaDomestic(state)) {
         for (int i = 0; i < 5; ++i)
-            lines[i].RatedClass = DefaultText(LeadingNumber(entries.classes[i]));
+            lines[i].RatedClass = NumberText::writtenBack(entries.classes[i]);
         return;
     }
     for (int i = 0; i < 5; ++i)
@@ -43,8 +43,8 @@ std::array<std::string, 5> classesAsEntered(const AppState& state, const Shipmen
     if (!keptLines && !IsCanadaDomestic(state)) return entries.classes;
     std::array<std::string, 5> classes;
     for (int i = 0; i < 5; ++i) {
-        classes[i] =
-            keptLines && state.rating.Fak.FakApplied ? lines[i].EnteredClass : lines[i].RatedClass;
+        classes[i] = keptLines && state.rating.Fak.FakApplied ? lines[i].EnteredClass
+                                                              : lines[i].RatedClass.text();
     }
     return classes;
 }
@@ -66,7 +66,8 @@ void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& pr
     LoadShipmentDiscounts(state);
     rc.Totals.RunningCharge = 0;
     if (entries.everyBreakDiscount) {
-        for (int i = 0; i <= 10; ++i) rc.Breaks[i].DiscountPercent = *entries.everyBreakDiscount;
+        const NumberText percent(*entries.everyBreakDiscount);
+        for (int i = 0; i <= 10; ++i) rc.Breaks[i].DiscountPercent = percent;
     }
     ComputeLinehaul(state, 0);
 

@@ -9,6 +9,7 @@
 #include "BLSampleBills.h"
 #include "billoflading/BLConfig.h"
 #include "billoflading/BLPrint.h"
+#include "engine/RateArithmetic.h"
 #include "engine/Settings.h"
 #include "quotes/QuoteSheet.h"
 #include "support/QuoteFixture.h"
@@ -315,6 +316,10 @@ TEST_F(BLPrintTest, RatesPrintedAtTheSpecialDiscountThenTheRowsDiscountsBack) {
             << i;
     }
     EXPECT_EQ(state().rating.Breaks[1].DiscountPercent, "45.0");
+    // And rated at the row's number, not the special discount's: the net of
+    // $200.00 is 200 - (45.0 / 100 x 200 + 0.00001) = 110.00, where 70.0
+    // would give 60.00.
+    EXPECT_EQ(NetOfDiscountText(state(), 200.0f, 1), "110.00");
 }
 
 TEST_F(BLPrintTest, ALaneNobodyServesPrintsTheBillButNoQuote) {

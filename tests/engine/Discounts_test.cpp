@@ -13,6 +13,7 @@
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/Discounts.h"
+#include "engine/RateArithmetic.h"
 #include "platform/db/DbError.h"
 #include "support/TinyTariff.h"
 
@@ -426,6 +427,40 @@ TEST_F(DiscountsTest, TheNextRatingSeesTheRowAsChangedByEitherCopy) {
         } catch (const DbError& e) {
             EXPECT_EQ(std::string(e.what()), "The discount row ALL, region 1, IBOB 0 has no d5c");
         }
+    }
+}
+
+// The rating reads each loaded percentage at the number of its text: from
+// the kept row, from the row read again after a change, raised by a
+// programme, and back to the kept row's own when the programme no longer
+// applies. Probed with the net of $200.00 at breaks 0 and 10:
+// 200 - (percent / 100 x 200 + 0.00001).
+TEST_F(DiscountsTest, LoadedPercentsAreRatedAtTheNumbersOfTheirTexts) {
+    struct Step {
+        const char* change;
+        const char* update;  // applied to the ALL 1 0 row first, or ""
+        bool northern;
+        const char* net0;
+        const char* net10;
+        const char* arithmetic;
+    };
+    const Step steps[] = {
+        {"as shipped", "", false, "110.00", "110.00", "45.0% of 200 = 90.00"},
+        {"dmc changed to 07.5",
+         "UPDATE discounts SET dmc = '07.5' WHERE zip = 'ALL' AND region = 1", false, "185.00",
+         "110.00", "7.5% of 200 = 15.00, not 7% = 14.00"},
+        {"northern lane", "", true, "96.00", "96.00", "raised to 52.0%: 104.00"},
+        {"northern no more", "", false, "185.00", "110.00", "the kept row's own again"},
+    };
+    AppState& state = start();
+    for (const Step& s : steps) {
+        if (*s.update) state.db().dbTariff->execute(s.update);
+        lane(state, {"75201", "752", "TX", US, false}, {"61602", "616", "IL", US, false});
+        state.rating.LaneFlags.NorthernStateOrPR = s.northern;
+        LoadShipmentDiscounts(state);
+        EXPECT_EQ(NetOfDiscountText(state, 200.0f, 0), s.net0) << s.change << ": " << s.arithmetic;
+        EXPECT_EQ(NetOfDiscountText(state, 200.0f, 10), s.net10)
+            << s.change << ": " << s.arithmetic;
     }
 }
 

@@ -79,7 +79,8 @@ protected:
     test::TinyTariff tariff;
 };
 
-std::string joined(const AppState& state, std::string ShipmentLine::*field) {
+template <class Field>
+std::string joined(const AppState& state, Field ShipmentLine::*field) {
     std::string out;
     for (int i = 0; i < 5; ++i) out += (i ? " " : "") + state.rating.Lines[i].*field;
     return out;

@@ -235,6 +235,67 @@ TEST(ComputeLinehaul, HandWorkedQuotes) {
     }
 }
 
+// The lines and discounts of one shipment changed in place between ratings,
+// as the quote window's boxes change them: each rating reads the texts as
+// they stand now, never the numbers of the rating before.
+TEST(ComputeLinehaul, TextsChangedBetweenRatingsAreReadAgain) {
+    struct Step {
+        const char* change;
+        void (*apply)(RatingContext&);
+        int lineCount, totalWeight, weightBreak;
+        Row row;
+    };
+    const std::vector<Step> steps = {
+        {"first rating: 300 lb class 85 and 200 lb class 60 at 50.0",
+         [](RatingContext&) {},
+         2,
+         500,
+         2,
+         {2, "29.75 21.35", "89.25 42.70", "", "", "", "131.95", "65.97", "65.98",
+          "35 x 0.85 = 29.75 x 3; class 60 as 61: 21.35 x 2; 131.95 (single 131.949997) x 0.5 "
+          "-> 65.97"}},
+        {"line 1 now 700 lb of class 100, line 2 emptied, every break at 25.0",
+         [](RatingContext& r) {
+             r.Lines[0].Weight = "700";
+             r.Lines[0].RatedClass = "100";
+             r.Lines[1].Weight = "";
+             for (auto& row : r.Breaks) row.DiscountPercent = "25.0";
+         },
+         1,
+         700,
+         2,
+         {2, "35.00", "", "", "", "", "245.00", "61.25", "183.75",
+          "35.00 x 7 = 245.00; x 0.25 = 61.25 + 0.00001 -> 61.25"}},
+        {"the weight alone typed again: 1,200 lb",
+         [](RatingContext& r) { r.Lines[0].Weight = "1200"; },
+         1,
+         1200,
+         3,
+         {3, "25.00", "", "", "", "", "300.00", "75.00", "225.00",
+          "25.00 x 12 = 300.00; x 0.25 = 75.00"}},
+        {"the discount alone typed again: 07.5",
+         [](RatingContext& r) {
+             for (auto& row : r.Breaks) row.DiscountPercent = "07.5";
+         },
+         1,
+         1200,
+         3,
+         {3, "25.00", "", "", "", "", "300.00", "22.50", "277.50",
+          "300.00 x 0.075 = 22.50 + 0.00001 -> 22.50, read as 7.5 not 7"}},
+    };
+    AppState state{AppPaths{}};
+    load(state, {{{"300", "85"}, {"200", "60"}}});
+    for (const Step& step : steps) {
+        step.apply(state.rating);
+        ComputeLinehaul(state, 0);
+        const RatingTotals& t = state.rating.Totals;
+        EXPECT_EQ(t.LineCount, step.lineCount) << step.change;
+        EXPECT_EQ(t.TotalWeight, step.totalWeight) << step.change;
+        EXPECT_EQ(t.WeightBreak, step.weightBreak) << step.change;
+        expectRow(state, Quote{step.change}, step.row, t.LineCount);
+    }
+}
+
 TEST(ComputeLinehaul, OneLineDeficitRowsCarryTheirBreakWeight) {
     AppState state{AppPaths{}};
     load(state, {{{"700", "85"}}});

@@ -8,6 +8,7 @@
 
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
+#include "engine/RateArithmetic.h"
 #include "quotes/DiscountChange.h"
 
 namespace tw {
@@ -97,6 +98,38 @@ TEST(DiscountChange, AcceptsOnlyATenthToNinetyNinePointNineAndReRatesEveryBreak)
         } else {
             EXPECT_TRUE(prompter.messages.empty());
         }
+    }
+}
+
+// The re-rating reads the number of the text the box put into the breaks,
+// and a refused text leaves the breaks' numbers as they were. Probed with
+// the net of $200.00 at break 4: 200 - (percent / 100 x 200 + 0.00001).
+TEST(DiscountChange, TheBreaksAreRatedAtTheNumberOfTheTextTheyHold) {
+    struct Case {
+        const char* typed;
+        const char* netSeenByReRating;  // "" when there is no re-rating
+        const char* netAfter;
+        const char* arithmetic;
+    };
+    const Case cases[] = {
+        {"07.5", "185.00", "185.00", "7.5% of 200 = 15.00; 200 - 15.00001"},
+        {"99.9", "0.20", "0.20", "99.9% of 200 = 199.80; 200 - 199.80001"},
+        {"00.0", "", "90.00", "refused: 55.0% of 200 = 110.00 stays"},
+    };
+    for (const Case& c : cases) {
+        AppState state(AppPaths{"/nonexistent/", "/nonexistent/"});
+        for (BreakResult& b : state.rating.Breaks) b.DiscountPercent = "55.0";
+        state.quote.ChosenBreak = 4;
+        state.quote.DiscountChangeRequested = true;
+        RecordingPrompter prompter;
+        std::string box = c.typed;
+        std::string seen;
+        ApplyQuoteDiscount(state, prompter, box,
+                           [&] { seen = NetOfDiscountText(state, 200.0f, 4); });
+        EXPECT_EQ(seen, c.netSeenByReRating) << c.typed << ": " << c.arithmetic;
+        for (std::uint8_t b = 0; b <= 10; ++b)
+            EXPECT_EQ(NetOfDiscountText(state, 200.0f, b), c.netAfter)
+                << c.typed << ", break " << int{b} << ": " << c.arithmetic;
     }
 }
 
