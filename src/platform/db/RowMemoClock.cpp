@@ -310,27 +310,36 @@ bool RowMemoClock::tableKindFollowed(const std::string& table) {
 }
 
 int RowMemoClock::prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables) {
-    tables = TablesRead{};
-    tables.schemaEpoch = m_schemaEpoch;
+    startCollecting();
+    const int result =
+        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), statement, nullptr);
+    tables = collected(result == SQLITE_OK && *statement != nullptr, *statement);
+    return result;
+}
+
+void RowMemoClock::startCollecting() {
     m_collected.clear();
     m_collectRefused = false;
     m_collecting = true;
-    const int result =
-        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), statement, nullptr);
+}
+
+TablesRead RowMemoClock::collected(bool prepared, sqlite3_stmt* statement) {
     m_collecting = false;
-    if (result != SQLITE_OK || *statement == nullptr || sqlite3_stmt_readonly(*statement) == 0 ||
+    TablesRead tables;
+    tables.schemaEpoch = m_schemaEpoch;
+    if (!prepared || (statement != nullptr && sqlite3_stmt_readonly(statement) == 0) ||
         m_collectRefused || m_collected.empty())
-        return result;
+        return tables;
     const std::vector<std::string> collected = std::move(m_collected);
     for (const std::string& table : collected) {
         if (!followedTable(table)) {
             tables.generations.clear();
-            return result;
+            return tables;
         }
         tables.generations.push_back(tableGeneration(table));
     }
     tables.rememberable = true;
-    return result;
+    return tables;
 }
 
 TablesRead RowMemoClock::tablesRead(const std::string& sql) {

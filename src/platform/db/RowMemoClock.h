@@ -51,6 +51,13 @@ public:
     // Prepares the SQL's first statement as sqlite3_prepare_v2 does and
     // finds the tables it reads on the way; returns SQLite's result code.
     int prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables);
+    // The same for a statement prepared on the connection by other means:
+    // the tables read by the statement prepared between the two calls, none
+    // when it failed. The statement, when at hand, is asked whether it only
+    // reads; without it the actions SQLite asked leave to do tell (any but
+    // reading and selecting makes its rows not rememberable).
+    void startCollecting();
+    TablesRead collected(bool prepared, sqlite3_stmt* statement = nullptr);
     // A number that changes whenever rows of the tables may have changed:
     // rows remembered under one stamp stand while the stamp is the same.
     std::uint64_t stamp(const TablesRead& tables) const {
