@@ -45,11 +45,14 @@ Database::Database(const std::string& path) : m_path(path) {
         // moment: wait for it rather than report it.
         m_db->setBusyTimeout(kBusyTimeoutMs);
         m_db->exec("PRAGMA foreign_keys = OFF");
+        // What opening reads is read under one lock.
+        m_db->exec("BEGIN");
         m_rowMemoClock = std::make_unique<RowMemoClock>(m_db->getHandle());
         // SQLite reads the file only when first asked; a file that is no
         // database, or is cut short, is found here and named. The names read
         // answer the table cursors' checks that follow.
         schemaNames();
+        m_db->exec("COMMIT");
     } catch (const std::exception& e) {
         rethrow(e, "Cannot open the database '" + path + "'");
     }
