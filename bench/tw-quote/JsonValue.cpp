@@ -151,28 +151,38 @@ private:
         return {std::string(m_text.substr(start, m_pos - start))};
     }
 
+    // Past the opening bracket: false when `close` ends it at once.
+    bool opensItems(char close) {
+        ++m_pos;
+        skipBlanks();
+        if (peek() != close) return true;
+        ++m_pos;
+        return false;
+    }
+
+    // After an item: true when a comma says another follows, false when
+    // `close` ends them; anything else is refused.
+    bool anotherItem(char close, const char* what) {
+        skipBlanks();
+        if (peek() == ',') {
+            ++m_pos;
+            return true;
+        }
+        expect(close, what);
+        return false;
+    }
+
     JsonValue readObject(int depth) {
         if (depth > kMaxDepth) fail("nested too deeply");
-        ++m_pos;  // {
         JsonValue::Members members;
-        skipBlanks();
-        if (peek() == '}') {
-            ++m_pos;
-            return JsonValue(JsonValue::Object{});
-        }
-        for (;;) {
-            skipBlanks();
-            if (peek() != '"') fail("a member name is missing");
-            std::string name = readString();
-            expect(':', "':' is missing after a member name");
-            members.emplace_back(std::move(name), readValue(depth));
-            skipBlanks();
-            if (peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            expect('}', "',' or '}' is missing in an object");
-            break;
+        if (opensItems('}')) {
+            do {
+                skipBlanks();
+                if (peek() != '"') fail("a member name is missing");
+                std::string name = readString();
+                expect(':', "':' is missing after a member name");
+                members.emplace_back(std::move(name), readValue(depth));
+            } while (anotherItem('}', "',' or '}' is missing in an object"));
         }
         // One value per name, the one given last; names in order for look-up.
         std::stable_sort(members.begin(), members.end(),
@@ -189,22 +199,11 @@ private:
 
     JsonValue readArray(int depth) {
         if (depth > kMaxDepth) fail("nested too deeply");
-        ++m_pos;  // [
         JsonValue::Array items;
-        skipBlanks();
-        if (peek() == ']') {
-            ++m_pos;
-            return JsonValue(std::move(items));
-        }
-        for (;;) {
-            items.push_back(readValue(depth));
-            skipBlanks();
-            if (peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            expect(']', "',' or ']' is missing in an array");
-            break;
+        if (opensItems(']')) {
+            do {
+                items.push_back(readValue(depth));
+            } while (anotherItem(']', "',' or ']' is missing in an array"));
         }
         return JsonValue(std::move(items));
     }
