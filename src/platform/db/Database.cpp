@@ -45,6 +45,11 @@ Database::Database(const std::string& path) : m_path(path) {
         // moment: wait for it rather than report it.
         m_db->setBusyTimeout(kBusyTimeoutMs);
         m_db->exec("PRAGMA foreign_keys = OFF");
+        // Pages are read from the file mapped into memory rather than
+        // copied in by a system call each (the first look-ups of a run read
+        // hundreds of them). SQLite still writes through the file and maps
+        // only what the file holds.
+        m_db->exec("PRAGMA mmap_size = 67108864");
         // What opening reads is read under one lock.
         m_db->exec("BEGIN");
         m_rowMemoClock = std::make_unique<RowMemoClock>(m_db->getHandle());
