@@ -6,6 +6,7 @@
 #include "platform/binfile/BinaryFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FieldNumber.h"
+#include "platform/db/ReadTransaction.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -142,9 +143,13 @@ void loadTableSettings(AppState& state) {
 }  // namespace
 
 void LoadSettings(AppState& state) {
+    // The settings not yet held are read under one lock rather than one
+    // each.
+    ReadTransaction read(*state.db().dbTariff);
     loadFloorsAndDiscounts(state);
     state.settings.EffectiveDate = ReadFirstLine(AppPath(state) + "data/effdate.dat");
     loadOtherSettings(state);
+    read.commit();
 }
 
 SettingsOverride::SettingsOverride(AppState& state,

@@ -150,6 +150,9 @@ TariffTables::TariffTables(Database& db)
                 [](sqlite3_stmt*, const char*) { return Member{}; }},
       m_hcdr{"HCDRS235", "zip", "", [](sqlite3_stmt*, const char*) { return Member{}; }},
       m_indPts{"IndPts", "zip", "", [](sqlite3_stmt*, const char*) { return Member{}; }} {
+    // Every table looked at first: the small tables are then read into room
+    // for their rows made once.
+    lookAtLargeTables();
     // The small tables that hold numbers, read whole now: a damaged number
     // stops the start, and a rating asks most of their keys anyway.
     sqlite3* handle = m_db.raw().getHandle();
@@ -158,7 +161,6 @@ TariffTables::TariffTables(Database& db)
     load(m_akZones, handle);
     load(m_zipArbs, handle);
     loadMarketLanes();
-    lookAtLargeTables();
 }
 
 TariffTables::~TariffTables() {

@@ -320,5 +320,75 @@ TEST_F(RowMemoTest, RowsOfATableWithoutRowidsAreReadEveryTime) {
     EXPECT_EQ(wideValue(), "changed");
 }
 
+// What a query reads is known without preparing it only for the plain form
+// that reads one table's columns; any other shape is left to SQLite.
+TEST(RowMemoTables, OnlyAQueryOfOneTablesColumnsNamesItsTableUnprepared) {
+    struct Case {
+        const char* sql;
+        const char* table;  // "" when SQLite must be asked
+    };
+    const Case cases[] = {
+        {"SELECT * FROM discounts", "discounts"},
+        {"SELECT zip, city, state FROM \"us_cities\" ORDER BY rowid", "us_cities"},
+        {"select \"Zip Code\" from \"AtlantaDiscZips\"  order by ROWID ", "atlantadisczips"},
+        {"SELECT * FROM \"PR Delvy zones\"", "pr delvy zones"},
+        {"SELECT \"a\"\"b\", c FROM \"x\"\"y\"", "x\"y"},
+        {"SELECT*FROM t", "t"},
+        {"SELECT * FROM a, b", ""},
+        {"SELECT * FROM a JOIN b ON a.k = b.k", ""},
+        {"SELECT * FROM a b", ""},
+        {"SELECT * FROM main.a", ""},
+        {"SELECT * FROM a WHERE k = 1", ""},
+        {"SELECT * FROM a ORDER BY k", ""},
+        {"SELECT * FROM a ORDER BY rowid DESC", ""},
+        {"SELECT * FROM a;", ""},
+        {"SELECT count(*) FROM a", ""},
+        {"SELECT DISTINCT k FROM a", ""},
+        {"SELECT k v FROM a", ""},
+        {"SELECT k, FROM a", ""},
+        {"SELECT * FROMa", ""},
+        {"SELECT * FROM \"a", ""},
+        {"UPDATE a SET k = 1", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RowMemoClock::soleTableOf(c.sql).value_or(""), c.table) << c.sql;
+    }
+}
+
+// The stamp of what a query reads moves with a write to its tables and not
+// with one to another table, whether the tables are known from its plain
+// form or found by preparing it; a view's own tables are followed, and a
+// table without rowids is never kept.
+TEST_F(RowMemoTest, TheTablesAQueryReadsAreFollowedHoweverTheyAreFound) {
+    struct Case {
+        const char* sql;
+        bool rememberable;
+        bool movesWithCells;  // a write to cells moves its stamp
+        bool movesWithApart;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM cells", true, true, false},
+        {"SELECT k, \"v\" FROM \"CELLS\" ORDER BY rowid", true, true, false},
+        {"SELECT * FROM shown", true, true, false},  // the view over cells
+        {"SELECT * FROM apart WHERE k > 0", true, false, true},
+        {"SELECT * FROM wide", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TablesRead tables = db->tablesRead(c.sql);
+        EXPECT_EQ(tables.rememberable, c.rememberable) << c.sql;
+        if (!tables.rememberable) continue;
+        const std::uint64_t before = db->ownChangesStamp(tables);
+        db->execute("UPDATE apart SET k = k WHERE k = 1");  // its trigger writes cells too
+        const std::uint64_t afterApart = db->ownChangesStamp(tables);
+        EXPECT_EQ(afterApart != before, c.movesWithApart || c.movesWithCells) << c.sql;
+        db->execute("INSERT INTO apart VALUES (5, 'five')");
+        const std::uint64_t afterInsert = db->ownChangesStamp(tables);
+        EXPECT_EQ(afterInsert != afterApart, c.movesWithApart) << c.sql;
+        db->execute("UPDATE cells SET v = v || '!' WHERE k = 8");
+        EXPECT_EQ(db->ownChangesStamp(tables) != afterInsert, c.movesWithCells) << c.sql;
+        db->execute("DELETE FROM apart WHERE k = 5");
+    }
+}
+
 }  // namespace
 }  // namespace tw

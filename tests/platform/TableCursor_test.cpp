@@ -162,5 +162,43 @@ TEST(TableCursorOpen, MissingTableOrIndexIsNamed) {
     }
 }
 
+// The cursors' checks read the schema's names once; a table or index made or
+// dropped afterwards, by this connection or by another, is seen at the next
+// open all the same.
+TEST(TableCursorOpen, TablesAndIndexesMadeOrDroppedAfterOpeningAreSeen) {
+    test::TempDir dir;
+    const std::string path = (dir.path() / "later.db").string();
+    {
+        SQLite::Database raw(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        raw.exec("CREATE TABLE rows (zip TEXT, region INTEGER, tag TEXT)");
+    }
+    Database db(path);
+    const std::string index = SqliteIndexName(kRows, kRows.indexes[0]);
+    const auto openError = [&]() -> int {
+        try {
+            TableCursor cursor(db, kRows, "byzipandregion");
+            return 0;
+        } catch (const DbError& e) {
+            return e.number();
+        }
+    };
+    const std::vector<std::pair<std::string, int>> steps = {
+        {"", kErrIndexNotFound},
+        {"CREATE INDEX \"" + index + "\" ON rows (zip, region)", 0},  // by the other
+        {"DROP INDEX \"" + index + "\"", kErrIndexNotFound},
+        {"CREATE INDEX \"" + index + "\" ON rows (zip, region)", 0},
+        {"DROP TABLE rows", kErrTableNotFound},
+        {"CREATE TABLE ROWS (zip TEXT, region INTEGER, tag TEXT)", kErrIndexNotFound},
+    };
+    bool byOther = false;
+    for (const auto& [sql, error] : steps) {
+        // Each change by the other connection, then by this one, in turn.
+        if (!sql.empty() && byOther) SQLite::Database(path, SQLite::OPEN_READWRITE).exec(sql);
+        if (!sql.empty() && !byOther) db.raw().exec(sql);
+        byOther = !byOther;
+        EXPECT_EQ(openError(), error) << "after: " << sql;
+    }
+}
+
 }  // namespace
 }  // namespace tw

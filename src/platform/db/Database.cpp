@@ -45,26 +45,43 @@ Database::Database(const std::string& path) : m_path(path) {
         // moment: wait for it rather than report it.
         m_db->setBusyTimeout(kBusyTimeoutMs);
         m_db->exec("PRAGMA foreign_keys = OFF");
-        // SQLite reads the file only when first asked; a file that is no
-        // database, or is cut short, is found here and named.
-        m_db->exec("SELECT COUNT(*) FROM sqlite_master");
+        // Pages are read from the file mapped into memory rather than
+        // copied in by a system call each (the first look-ups of a run read
+        // hundreds of them). SQLite still writes through the file and maps
+        // only what the file holds.
+        m_db->exec("PRAGMA mmap_size = 67108864");
+        // What opening reads is read under one lock.
+        m_db->exec("BEGIN");
         m_rowMemoClock = std::make_unique<RowMemoClock>(m_db->getHandle());
+        // SQLite reads the file only when first asked; a file that is no
+        // database, or is cut short, is found here and named. The names read
+        // answer the table cursors' checks that follow.
+        schemaNames();
+        m_db->exec("COMMIT");
     } catch (const std::exception& e) {
         rethrow(e, "Cannot open the database '" + path + "'");
     }
 }
 
-SQLite::Statement& Database::prepare(const std::string& sql) {
+Database::Prepared& Database::prepared(const std::string& sql) {
     auto found = m_statements.find(sql);
     if (found == m_statements.end()) {
+        Prepared made;
+        m_rowMemoClock->startCollecting();
         try {
-            found =
-                m_statements.emplace(sql, std::make_unique<SQLite::Statement>(*m_db, sql)).first;
+            made.statement = std::make_unique<SQLite::Statement>(*m_db, sql);
         } catch (const std::exception& e) {
+            m_rowMemoClock->collected(false);
             rethrow(e, "Cannot prepare '" + sql + "'");
         }
+        made.tables = m_rowMemoClock->collected(true);
+        found = m_statements.emplace(sql, std::move(made)).first;
     }
-    SQLite::Statement& statement = *found->second;
+    return found->second;
+}
+
+SQLite::Statement& Database::prepare(const std::string& sql) {
+    SQLite::Statement& statement = *prepared(sql).statement;
     // A statement whose last run failed keeps that failure until reset; it
     // was reported then, so it must not be reported again now.
     statement.tryReset();
@@ -108,7 +125,12 @@ Database::QueryMemo* Database::queryMemo(const std::string& sql) {
             m_queryMemos.clear();
             m_rememberedQueries = 0;
         }
-        found = m_queryMemos.emplace(sql, QueryMemo{m_rowMemoClock->tablesRead(sql), 0, {}}).first;
+        // The query is about to run: what it reads is found as it is
+        // prepared.
+        TablesRead tables = prepared(sql).tables;
+        if (tables.schemaEpoch != m_rowMemoClock->schemaEpoch())
+            tables = m_rowMemoClock->tablesRead(sql);
+        found = m_queryMemos.emplace(sql, QueryMemo{std::move(tables), 0, {}}).first;
     } else if (found->second.tables.schemaEpoch != m_rowMemoClock->schemaEpoch()) {
         // The schema changed: the same text may read other tables now.
         m_rememberedQueries -= found->second.rows.size();
@@ -158,16 +180,55 @@ std::vector<std::vector<Value>> Database::query(const std::string& sql,
     return rows;
 }
 
+namespace {
+
+std::string foldedName(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+}  // namespace
+
+const Database::SchemaNames& Database::schemaNames() {
+    // Opening the tables' cursors asks for some 70 names: the list is read
+    // once, and again only when the schema's version has moved.
+    SQLite::Statement& version = prepare("PRAGMA schema_version");
+    const std::int64_t now = version.executeStep() ? version.getColumn(0).getInt64() : -1;
+    version.reset();
+    if (now == m_schemaNames.version && now >= 0) return m_schemaNames;
+    SchemaNames names;
+    SQLite::Statement& list = prepare("SELECT type, name FROM sqlite_master");
+    while (list.executeStep()) {
+        const std::string type = list.getColumn(0).getString();
+        if (type == "table")
+            names.tables.insert(foldedName(list.getColumn(1).getString()));
+        else if (type == "index")
+            names.indexes.insert(foldedName(list.getColumn(1).getString()));
+    }
+    list.reset();
+    names.version = now;
+    m_schemaNames = std::move(names);
+    return m_schemaNames;
+}
+
+bool Database::hasName(bool table, const std::string& name) {
+    try {
+        const SchemaNames& names = schemaNames();
+        return (table ? names.tables : names.indexes).count(foldedName(name)) != 0;
+    } catch (const std::exception& e) {
+        rethrow(e, "Cannot read the schema of '" + m_path + "'");
+    }
+}
+
 bool Database::tableExists(const std::string& table) {
-    return !query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                  {table})
-                .empty();
+    return hasName(true, table);
 }
 
 bool Database::indexExists(const std::string& sqliteIndexName) {
-    return !query("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE",
-                  {sqliteIndexName})
-                .empty();
+    return hasName(false, sqliteIndexName);
 }
 
 std::int64_t Database::lastInsertRowid() const {

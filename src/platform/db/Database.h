@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/RowStatement.h"
@@ -73,6 +74,9 @@ public:
     void holdChangeCheck() { m_rowMemoClock->holdCounter(); }
     void releaseChangeCheck() { m_rowMemoClock->releaseCounter(); }
 
+    // Whether the schema holds a table (an index) of the name, ASCII letters
+    // without regard to case. The names are read once for all and again only
+    // after the schema changed.
     bool tableExists(const std::string& table);
     bool indexExists(const std::string& sqliteIndexName);
     std::int64_t lastInsertRowid() const;
@@ -87,10 +91,27 @@ private:
         std::unordered_map<std::string, std::vector<std::vector<Value>>> rows;
     };
     QueryMemo* queryMemo(const std::string& sql);
+    // A statement kept for reuse, with the tables it reads, found while it
+    // was prepared rather than by preparing it a second time.
+    struct Prepared {
+        std::unique_ptr<SQLite::Statement> statement;
+        TablesRead tables;
+    };
+    Prepared& prepared(const std::string& sql);
+    // The tables and indexes of the schema, by folded name, as of a schema
+    // version.
+    struct SchemaNames {
+        std::int64_t version = -1;
+        std::unordered_set<std::string> tables, indexes;
+    };
+    // Throws SQLite's exception when the names cannot be read.
+    const SchemaNames& schemaNames();
+    bool hasName(bool table, const std::string& name);
 
     std::string m_path;
     std::unique_ptr<SQLite::Database> m_db;
-    std::map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    std::unordered_map<std::string, Prepared> m_statements;
+    SchemaNames m_schemaNames;
     std::unique_ptr<RowMemoClock> m_rowMemoClock;
     std::map<std::string, std::unique_ptr<RowStatement>> m_rowStatements;
     std::unordered_map<std::string, QueryMemo> m_queryMemos;

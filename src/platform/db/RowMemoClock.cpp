@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 
 namespace tw {
 
@@ -26,7 +29,80 @@ bool isCatalogue(const std::string& table) {
            table == "sqlite_temp_schema";
 }
 
+// A name as SQL writes it, plain or in double quotes, from `at` on.
+std::optional<std::string> sqlName(std::string_view sql, std::size_t& at) {
+    std::string name;
+    if (at < sql.size() && sql[at] == '"') {
+        for (++at; at < sql.size(); ++at) {
+            if (sql[at] == '"') {
+                if (at + 1 < sql.size() && sql[at + 1] == '"') {
+                    name += '"';
+                    ++at;
+                    continue;
+                }
+                ++at;
+                return name.empty() ? std::nullopt : std::optional<std::string>(name);
+            }
+            name += sql[at];
+        }
+        return std::nullopt;
+    }
+    const auto nameChar = [](char c, bool first) {
+        return c == '_' || std::isalpha(static_cast<unsigned char>(c)) ||
+               (!first && std::isdigit(static_cast<unsigned char>(c)));
+    };
+    while (at < sql.size() && nameChar(sql[at], name.empty())) name += sql[at++];
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
+}
+
+// Whether the words come next (letters without regard to case, each after
+// blanks), moving past them.
+bool sqlWords(std::string_view sql, std::size_t& at, std::initializer_list<const char*> words) {
+    std::size_t look = at;
+    for (const char* word : words) {
+        while (look < sql.size() && sql[look] == ' ') ++look;
+        const std::size_t length = std::strlen(word);
+        if (sql.size() - look < length) return false;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (std::toupper(static_cast<unsigned char>(sql[look + i])) != word[i]) return false;
+        }
+        look += length;
+        // A word ends where a name could not go on.
+        if (look < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[look])) ||
+                                  sql[look] == '_' || sql[look] == '"'))
+            return false;
+    }
+    at = look;
+    return true;
+}
+
 }  // namespace
+
+std::optional<std::string> RowMemoClock::soleTableOf(std::string_view sql) {
+    // SELECT <* or names, by commas> FROM <name> [ORDER BY rowid], nothing
+    // else: any other shape is left to SQLite.
+    std::size_t at = 0;
+    if (!sqlWords(sql, at, {"SELECT"})) return std::nullopt;
+    for (bool more = true; more;) {
+        while (at < sql.size() && sql[at] == ' ') ++at;
+        if (at < sql.size() && sql[at] == '*') {
+            ++at;
+        } else if (!sqlName(sql, at)) {
+            return std::nullopt;
+        }
+        while (at < sql.size() && sql[at] == ' ') ++at;
+        more = at < sql.size() && sql[at] == ',';
+        if (more) ++at;
+    }
+    if (!sqlWords(sql, at, {"FROM"})) return std::nullopt;
+    while (at < sql.size() && sql[at] == ' ') ++at;
+    std::optional<std::string> table = sqlName(sql, at);
+    if (!table) return std::nullopt;
+    sqlWords(sql, at, {"ORDER", "BY", "ROWID"});
+    while (at < sql.size() && sql[at] == ' ') ++at;
+    if (at != sql.size()) return std::nullopt;
+    return lowerCase(*table);
+}
 
 RowMemoClock::RowMemoClock(sqlite3* db) : m_db(db) {
     sqlite3_update_hook(m_db, &RowMemoClock::rowChanged, this);
@@ -228,20 +304,24 @@ bool RowMemoClock::lookAtCommits() {
     return true;
 }
 
-bool RowMemoClock::followedTable(const std::string& table) {
-    if (isCatalogue(table)) return true;
-    if (table.rfind("sqlite_", 0) == 0) return false;  // changed without notice
+const RowMemoClock::Kind* RowMemoClock::listedKind(const std::string& table) {
     // What a name stands for changes only with the schema.
     if (m_kindsEpoch != m_schemaEpoch || !m_kindsListed) {
         m_followedKinds.clear();
         m_kindsEpoch = m_schemaEpoch;
         m_kindsListed = listTableKinds();
     }
-    if (const auto known = m_followedKinds.find(table); known != m_followedKinds.end())
-        return known->second;
+    const auto known = m_followedKinds.find(table);
+    return known != m_followedKinds.end() ? &known->second : nullptr;
+}
+
+bool RowMemoClock::followedTable(const std::string& table) {
+    if (isCatalogue(table)) return true;
+    if (table.rfind("sqlite_", 0) == 0) return false;  // changed without notice
+    if (const Kind* kind = listedKind(table)) return kind->followed;
     // A name missing from the list may have been made since: asked alone.
     const bool followed = tableKindFollowed(table);
-    m_followedKinds.emplace(table, followed);
+    m_followedKinds.emplace(table, Kind{followed, false});
     return followed;
 }
 
@@ -263,11 +343,15 @@ bool RowMemoClock::listTableKinds() {
         const bool withoutRowid = sqlite3_column_int(list, 3) != 0;
         // Of every table or view of that name: a plain table with rowids, or
         // a view (whose own tables are read, and followed, as well).
-        const bool followed =
-            schema != nullptr && type != nullptr && isMainOrTemp(schema) &&
-            (std::strcmp(type, "view") == 0 || (std::strcmp(type, "table") == 0 && !withoutRowid));
-        const auto [at, added] = m_followedKinds.try_emplace(lowerCase(name), followed);
-        if (!added) at->second = at->second && followed;
+        const bool mine = schema != nullptr && type != nullptr && isMainOrTemp(schema);
+        const bool plain = mine && std::strcmp(type, "table") == 0 && !withoutRowid;
+        const bool followed = plain || (mine && std::strcmp(type, "view") == 0);
+        const auto [at, added] =
+            m_followedKinds.try_emplace(lowerCase(name), Kind{followed, plain});
+        if (!added) {
+            at->second.followed = at->second.followed && followed;
+            at->second.plain = at->second.plain && plain;
+        }
     }
     sqlite3_finalize(list);
     if (result != SQLITE_DONE) {
@@ -310,30 +394,51 @@ bool RowMemoClock::tableKindFollowed(const std::string& table) {
 }
 
 int RowMemoClock::prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables) {
-    tables = TablesRead{};
-    tables.schemaEpoch = m_schemaEpoch;
+    startCollecting();
+    const int result =
+        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), statement, nullptr);
+    tables = collected(result == SQLITE_OK && *statement != nullptr, *statement);
+    return result;
+}
+
+void RowMemoClock::startCollecting() {
     m_collected.clear();
     m_collectRefused = false;
     m_collecting = true;
-    const int result =
-        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), statement, nullptr);
+}
+
+TablesRead RowMemoClock::collected(bool prepared, sqlite3_stmt* statement) {
     m_collecting = false;
-    if (result != SQLITE_OK || *statement == nullptr || sqlite3_stmt_readonly(*statement) == 0 ||
+    TablesRead tables;
+    tables.schemaEpoch = m_schemaEpoch;
+    if (!prepared || (statement != nullptr && sqlite3_stmt_readonly(statement) == 0) ||
         m_collectRefused || m_collected.empty())
-        return result;
+        return tables;
     const std::vector<std::string> collected = std::move(m_collected);
     for (const std::string& table : collected) {
         if (!followedTable(table)) {
             tables.generations.clear();
-            return result;
+            return tables;
         }
         tables.generations.push_back(tableGeneration(table));
     }
     tables.rememberable = true;
-    return result;
+    return tables;
 }
 
 TablesRead RowMemoClock::tablesRead(const std::string& sql) {
+    // Columns of one plain table read that table alone: known without
+    // preparing the query (a view's own tables are found by preparing it).
+    if (const std::optional<std::string> table = soleTableOf(sql)) {
+        const Kind* kind = isCatalogue(*table) ? nullptr : listedKind(*table);
+        if (kind != nullptr && kind->plain) {
+            TablesRead tables;
+            tables.schemaEpoch = m_schemaEpoch;
+            tables.generations.push_back(tableGeneration(*table));
+            tables.rememberable = true;
+            return tables;
+        }
+    }
     TablesRead tables;
     sqlite3_stmt* statement = nullptr;
     prepare(sql, &statement, tables);

@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,9 +50,19 @@ public:
     bool usable();
     // The tables the SQL reads (its first statement).
     TablesRead tablesRead(const std::string& sql);
+    // The table a query of the plain form SELECT <* or names> FROM <name>
+    // [ORDER BY rowid] reads (folded), or nothing for any other SQL.
+    static std::optional<std::string> soleTableOf(std::string_view sql);
     // Prepares the SQL's first statement as sqlite3_prepare_v2 does and
     // finds the tables it reads on the way; returns SQLite's result code.
     int prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables);
+    // The same for a statement prepared on the connection by other means:
+    // the tables read by the statement prepared between the two calls, none
+    // when it failed. The statement, when at hand, is asked whether it only
+    // reads; without it the actions SQLite asked leave to do tell (any but
+    // reading and selecting makes its rows not rememberable).
+    void startCollecting();
+    TablesRead collected(bool prepared, sqlite3_stmt* statement = nullptr);
     // A number that changes whenever rows of the tables may have changed:
     // rows remembered under one stamp stand while the stamp is the same.
     std::uint64_t stamp(const TablesRead& tables) const {
@@ -80,6 +92,13 @@ private:
                            long long rowid);
     static int committing(void* self);
     std::uint64_t* tableGeneration(const std::string& table);
+    // What the schema's list says of a name: whether its rows' changes are
+    // followed, and whether it is a plain table with rowids (not a view).
+    struct Kind {
+        bool followed;
+        bool plain;
+    };
+    const Kind* listedKind(const std::string& table);
     bool followedTable(const std::string& table);
     bool tableKindFollowed(const std::string& table);
     // Fills m_followedKinds with every table and view; false when the list
@@ -120,7 +139,7 @@ private:
     sqlite3_stmt* m_schemaQuery = nullptr;
     sqlite3_stmt* m_tableKindQuery = nullptr;
     // Whether each table name read is followed, under one schema.
-    std::unordered_map<std::string, bool> m_followedKinds;
+    std::unordered_map<std::string, Kind> m_followedKinds;
     std::uint64_t m_kindsEpoch = 0;
     bool m_kindsListed = false;  // every name of the schema is in m_followedKinds
     int m_previousAction = 0;    // the authorizer's
