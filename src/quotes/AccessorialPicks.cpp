@@ -81,10 +81,8 @@ public:
 
     // The flags of the name's row, or null when there is none.
     Flags* find(const std::string& name) {
-        for (Stored& row : m_rows) {
-            if (sameNameNoCase(row.name, name)) return &row.flags;
-        }
-        return nullptr;
+        Stored* row = heldRow(name);
+        return row ? &row->flags : nullptr;
     }
 
     // The flags of the name's row; throws DbError when there is none.
@@ -127,8 +125,8 @@ private:
         std::size_t held;  // the row's place among the rows held
     };
 
-    const Stored* heldRow(const std::string& name) const {
-        for (const Stored& row : m_rows) {
+    Stored* heldRow(const std::string& name) {
+        for (Stored& row : m_rows) {
             if (sameNameNoCase(row.name, name)) return &row;
         }
         return nullptr;

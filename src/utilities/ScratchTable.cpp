@@ -42,33 +42,23 @@ std::string insertStatement(const TableDef& table, std::size_t rows) {
            values;
 }
 
-// A statement of its own, prepared for one piece of work; DbError when
-// SQLite cannot prepare it.
-sqlite3_stmt* prepared(Database& db, const std::string& sql) {
-    sqlite3* handle = db.raw().getHandle();
-    sqlite3_stmt* statement = nullptr;
-    const int code = sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
-    if (code != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        ThrowSqliteFailure(handle, code, "Cannot prepare '" + sql + "'");
-    }
-    return statement;
-}
-
 }  // namespace
 
 ScratchWriter::ScratchWriter(Database& db, const std::string& table, bool clearFirst)
     : m_db(db),
       m_table(table),
       m_fields(SchemaTable(table).columns.size()),
-      m_rowsPerInsert(rowsPerInsert(db, m_fields)) {
+      m_rowsPerInsert(rowsPerInsert(db, m_fields)),
+      m_batchInsert(insertStatement(SchemaTable(table), m_rowsPerInsert)) {
     const TableDef& def = SchemaTable(table);
     m_waiting.reserve(m_rowsPerInsert * m_fields);
     db.execute("BEGIN IMMEDIATE");
     m_open = true;
     try {
         if (clearFirst) db.execute("DELETE FROM " + QuoteIdent(def.name));
-        m_batchInsert = prepared(db, insertStatement(def, m_rowsPerInsert));
+        // Prepared now, so an insert SQLite refuses to prepare fails here,
+        // before any row is given.
+        db.prepare(m_batchInsert);
     } catch (...) {
         try {
             db.execute("ROLLBACK");
@@ -80,7 +70,6 @@ ScratchWriter::ScratchWriter(Database& db, const std::string& table, bool clearF
 }
 
 ScratchWriter::~ScratchWriter() {
-    sqlite3_finalize(m_batchInsert);
     if (!m_open) return;
     try {
         m_db.execute("ROLLBACK");
@@ -120,39 +109,27 @@ void ScratchWriter::endRow() {
 void ScratchWriter::insertWaiting() {
     if (m_waiting.empty()) return;
     const std::size_t rows = m_waiting.size() / m_fields;
-    {
-        // A last, shorter batch has a statement of its own.
-        sqlite3_stmt* remainder = rows == m_rowsPerInsert
-                                      ? nullptr
-                                      : prepared(m_db, insertStatement(SchemaTable(m_table), rows));
-        sqlite3_stmt* insert = remainder ? remainder : m_batchInsert;
-        // The statement lets go of the waiting values however the insert
-        // ends (after a failure's message is read).
-        struct Ready {
-            sqlite3_stmt* insert;
-            sqlite3_stmt* remainder;
-            ~Ready() {
-                sqlite3_reset(insert);
-                sqlite3_clear_bindings(insert);
-                sqlite3_finalize(remainder);
-            }
-        } ready{insert, remainder};
-        int code = SQLITE_OK;
-        for (std::size_t i = 0; i < m_waiting.size() && code == SQLITE_OK; ++i) {
+    // A last, shorter batch has a statement of its own.
+    SQLite::Statement& insert = m_db.prepare(
+        rows == m_rowsPerInsert ? m_batchInsert : insertStatement(SchemaTable(m_table), rows));
+    try {
+        // The texts are bound where they wait, not copied: the database
+        // clears the bindings before it hands the statement out again. An
+        // empty field is left unbound, NULL.
+        for (std::size_t i = 0; i < m_waiting.size(); ++i) {
             const int n = static_cast<int>(i) + 1;
             const Value& v = m_waiting[i];
-            if (const auto* s = std::get_if<std::string>(&v))
-                code = sqlite3_bind_text(insert, n, s->data(), static_cast<int>(s->size()),
-                                         SQLITE_STATIC);
+            if (const auto* t = std::get_if<std::string>(&v))
+                insert.bindNoCopy(n, *t);
             else if (const auto* d = std::get_if<double>(&v))
-                code = sqlite3_bind_double(insert, n, *d);
+                insert.bind(n, *d);
             else if (const auto* w = std::get_if<std::int64_t>(&v))
-                code = sqlite3_bind_int64(insert, n, *w);
+                insert.bind(n, *w);
         }
-        if (code == SQLITE_OK) code = sqlite3_step(insert);
-        if (code != SQLITE_DONE)
-            ThrowSqliteFailure(m_db.raw().getHandle(), code,
-                               "Cannot add rows to '" + m_table + "'");
+        insert.exec();
+    } catch (const SQLite::Exception& e) {
+        ThrowSqliteFailure(m_db.raw().getHandle(), e.getErrorCode(),
+                           "Cannot add rows to '" + m_table + "'");
     }
     m_waiting.clear();
     m_rowStart = 0;

@@ -14,16 +14,15 @@
 #include "platform/db/StoredRow.h"
 #include "platform/db/Value.h"
 
-struct sqlite3_stmt;
-
 namespace tw {
 
 class Database;
 
 using ScratchRow = std::vector<Value>;  // one value per column, in the table's order
 
-// Adds rows to a scratch table in one transaction, many rows to each
-// prepared insert, each value bound as it was given: numbers stay numbers.
+// Adds rows to a scratch table in one transaction, many rows to each of
+// the database's kept inserts, each value bound as it was given: numbers
+// stay numbers.
 // The old rows are deleted first when clearFirst. Until commit nothing the
 // writer did is kept: a writer ended without it (a failure on the way)
 // leaves the table as it was.
@@ -57,7 +56,7 @@ private:
     std::size_t m_rowsPerInsert = 1;
     std::vector<Value> m_waiting;  // the rows not inserted yet, m_fields values each
     std::size_t m_rowStart = 0;    // where the row under way begins in m_waiting
-    sqlite3_stmt* m_batchInsert = nullptr;
+    std::string m_batchInsert;     // the insert of a full batch
     bool m_open = false;
 };
 
