@@ -390,5 +390,36 @@ TEST_F(RowMemoTest, TheTablesAQueryReadsAreFollowedHoweverTheyAreFound) {
     }
 }
 
+// A table or view made after the schema's names were listed, before the
+// schema change is looked at, is asked for alone: a plain table or a view is
+// followed, a table without rowids is not.
+TEST_F(RowMemoTest, ATableMadeAfterTheNamesWereListedIsAskedForAlone) {
+    struct Case {
+        const char* made;
+        const char* query;
+        bool rememberable;
+        const char* write;  // moves the query's stamp
+    };
+    const Case cases[] = {
+        {"CREATE TABLE later (k INTEGER, v TEXT)", "SELECT * FROM later WHERE k > 0", true,
+         "INSERT INTO later VALUES (1, 'one')"},
+        {"CREATE VIEW \"Later View\" AS SELECT k, v FROM cells",
+         "SELECT * FROM \"later view\" WHERE k > 0", true, "UPDATE cells SET v = 'x' WHERE k = 8"},
+        {"CREATE TABLE later (k INTEGER PRIMARY KEY, v TEXT) WITHOUT ROWID",
+         "SELECT * FROM later WHERE k > 0", false, ""},
+    };
+    for (const Case& c : cases) {
+        makeFixture();
+        ASSERT_TRUE(db->tablesRead("SELECT * FROM cells").rememberable);  // lists the names
+        db->execute(c.made);
+        const TablesRead tables = db->tablesRead(c.query);
+        EXPECT_EQ(tables.rememberable, c.rememberable) << c.made;
+        if (!tables.rememberable) continue;
+        const std::uint64_t before = db->ownChangesStamp(tables);
+        db->execute(c.write);
+        EXPECT_NE(db->ownChangesStamp(tables), before) << c.made;
+    }
+}
+
 }  // namespace
 }  // namespace tw

@@ -127,12 +127,11 @@ Database::QueryMemo* Database::queryMemo(const std::string& sql) {
         }
         // The query is about to run: what it reads is found as it is
         // prepared.
-        TablesRead tables = prepared(sql).tables;
-        if (tables.schemaEpoch != m_rowMemoClock->schemaEpoch())
-            tables = m_rowMemoClock->tablesRead(sql);
-        found = m_queryMemos.emplace(sql, QueryMemo{std::move(tables), 0, {}}).first;
-    } else if (found->second.tables.schemaEpoch != m_rowMemoClock->schemaEpoch()) {
-        // The schema changed: the same text may read other tables now.
+        found = m_queryMemos.emplace(sql, QueryMemo{prepared(sql).tables, 0, {}}).first;
+    }
+    if (found->second.tables.schemaEpoch != m_rowMemoClock->schemaEpoch()) {
+        // The schema changed since the query was prepared or its rows kept:
+        // the same text may read other tables now.
         m_rememberedQueries -= found->second.rows.size();
         found->second = QueryMemo{m_rowMemoClock->tablesRead(sql), 0, {}};
     }

@@ -320,20 +320,15 @@ bool RowMemoClock::followedTable(const std::string& table) {
     if (table.rfind("sqlite_", 0) == 0) return false;  // changed without notice
     if (const Kind* kind = listedKind(table)) return kind->followed;
     // A name missing from the list may have been made since: asked alone.
-    const bool followed = tableKindFollowed(table);
-    m_followedKinds.emplace(table, Kind{followed, false});
-    return followed;
+    // A name that is no table or view, or cannot be asked, is not followed.
+    const bool read = listKindsOf(table);
+    if (const auto found = m_followedKinds.find(table); read && found != m_followedKinds.end())
+        return found->second.followed;
+    m_followedKinds.insert_or_assign(table, Kind{false, false});
+    return false;
 }
 
-bool RowMemoClock::listTableKinds() {
-    // Every table and view in one pass, rather than a pass over the list for
-    // each name a query reads.
-    sqlite3_stmt* list = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT schema, name, type, wr FROM pragma_table_list", -1, &list,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(list);
-        return false;
-    }
+bool RowMemoClock::addKinds(sqlite3_stmt* list) {
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(list)) == SQLITE_ROW) {
         const auto* schema = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
@@ -353,18 +348,26 @@ bool RowMemoClock::listTableKinds() {
             at->second.plain = at->second.plain && plain;
         }
     }
-    sqlite3_finalize(list);
-    if (result != SQLITE_DONE) {
-        m_followedKinds.clear();
-        return false;
-    }
-    return true;
+    return result == SQLITE_DONE;
 }
 
-bool RowMemoClock::tableKindFollowed(const std::string& table) {
+bool RowMemoClock::listTableKinds() {
+    // Every table and view in one pass, rather than a pass over the list for
+    // each name a query reads.
+    sqlite3_stmt* list = nullptr;
+    const bool read =
+        sqlite3_prepare_v2(m_db, "SELECT schema, name, type, wr FROM pragma_table_list", -1, &list,
+                           nullptr) == SQLITE_OK &&
+        addKinds(list);
+    sqlite3_finalize(list);
+    if (!read) m_followedKinds.clear();
+    return read;
+}
+
+bool RowMemoClock::listKindsOf(const std::string& table) {
     if (m_tableKindQuery == nullptr &&
         sqlite3_prepare_v2(m_db,
-                           "SELECT schema, type, wr FROM pragma_table_list"
+                           "SELECT schema, name, type, wr FROM pragma_table_list"
                            " WHERE name = ? COLLATE NOCASE",
                            -1, &m_tableKindQuery, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_tableKindQuery);
@@ -373,24 +376,10 @@ bool RowMemoClock::tableKindFollowed(const std::string& table) {
     }
     sqlite3_bind_text(m_tableKindQuery, 1, table.c_str(), static_cast<int>(table.size()),
                       SQLITE_TRANSIENT);
-    // Every table or view of that name: a plain table with rowids, or a view
-    // (whose own tables are read, and followed, as well).
-    bool any = false;
-    bool followed = true;
-    int result = SQLITE_ROW;
-    while (followed && (result = sqlite3_step(m_tableKindQuery)) == SQLITE_ROW) {
-        any = true;
-        const auto* schema =
-            reinterpret_cast<const char*>(sqlite3_column_text(m_tableKindQuery, 0));
-        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(m_tableKindQuery, 1));
-        const bool withoutRowid = sqlite3_column_int(m_tableKindQuery, 2) != 0;
-        followed =
-            schema != nullptr && type != nullptr && isMainOrTemp(schema) &&
-            (std::strcmp(type, "view") == 0 || (std::strcmp(type, "table") == 0 && !withoutRowid));
-    }
+    const bool read = addKinds(m_tableKindQuery);
     sqlite3_reset(m_tableKindQuery);
     sqlite3_clear_bindings(m_tableKindQuery);
-    return any && followed && (result == SQLITE_ROW || result == SQLITE_DONE);
+    return read;
 }
 
 int RowMemoClock::prepare(const std::string& sql, sqlite3_stmt** statement, TablesRead& tables) {

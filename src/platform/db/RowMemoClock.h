@@ -100,10 +100,14 @@ private:
     };
     const Kind* listedKind(const std::string& table);
     bool followedTable(const std::string& table);
-    bool tableKindFollowed(const std::string& table);
+    // Adds to m_followedKinds what each row (schema, name, type, wr) of a
+    // table list says; false when the list could not be read whole.
+    bool addKinds(sqlite3_stmt* list);
     // Fills m_followedKinds with every table and view; false when the list
     // could not be read whole.
     bool listTableKinds();
+    // Adds the tables and views of one name, the same way.
+    bool listKindsOf(const std::string& table);
     bool usableWithoutLock();
     bool readChangeCounter(std::uint32_t& counter);
     void lookAtOwnChanges();

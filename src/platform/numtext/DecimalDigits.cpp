@@ -1,6 +1,5 @@
 #include "platform/numtext/DecimalDigits.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -78,20 +77,35 @@ std::string scaledWholeDigits(const DecimalDigits& number, int places) {
     return first == std::string::npos ? "0" : whole.substr(first);
 }
 
-std::string plainText(const DecimalDigits& number) {
-    std::string digits = number.digits;
-    const auto last = digits.find_last_not_of('0');
-    if (last == std::string::npos) return "0";
-    digits.erase(last + 1);
-    const int size = static_cast<int>(digits.size());
-    std::string text = number.negative ? "-" : "";
-    if (number.pointPos <= 0) {
-        text += "0." + std::string(-number.pointPos, '0') + digits;
-    } else if (number.pointPos >= size) {
-        text += digits + std::string(number.pointPos - size, '0');
+namespace {
+
+// The sign, then the significant digits (the last not zero) with the point
+// after the first pointPos of them and the zeros it needs beside them.
+void appendLaidOut(std::string& text, bool negative, std::string_view row, int pointPos) {
+    const int count = static_cast<int>(row.size());
+    if (negative) text += '-';
+    if (pointPos <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-pointPos), '0');
+        text += row;
+    } else if (pointPos >= count) {
+        text += row;
+        text.append(static_cast<std::size_t>(pointPos - count), '0');
     } else {
-        text += digits.substr(0, number.pointPos) + "." + digits.substr(number.pointPos);
+        text += row.substr(0, static_cast<std::size_t>(pointPos));
+        text += '.';
+        text += row.substr(static_cast<std::size_t>(pointPos));
     }
+}
+
+}  // namespace
+
+std::string plainText(const DecimalDigits& number) {
+    const std::string_view digits = number.digits;
+    const auto last = digits.find_last_not_of('0');
+    if (last == std::string_view::npos) return "0";
+    std::string text;
+    appendLaidOut(text, number.negative, digits.substr(0, last + 1), number.pointPos);
     return text;
 }
 
@@ -107,31 +121,7 @@ void appendPlainText(std::string& text, bool negative, std::uint64_t digits, int
         row[i] = static_cast<char>('0' + digits % 10);
         digits /= 10;
     }
-    // Sign, "0.", the digits and the zeros beside them; a far point (a huge
-    // or tiny double) takes the longer way.
-    const int zeros = pointPos <= 0 ? -pointPos : std::max(pointPos - count, 0);
-    char written[64];
-    if (count + zeros + 3 > static_cast<int>(sizeof written)) {
-        text += plainText(
-            DecimalDigits{negative, std::string(row, static_cast<std::size_t>(count)), pointPos});
-        return;
-    }
-    char* at = written;
-    if (negative) *at++ = '-';
-    if (pointPos <= 0) {
-        *at++ = '0';
-        *at++ = '.';
-        at = std::fill_n(at, zeros, '0');
-        at = std::copy(row, row + count, at);
-    } else if (pointPos >= count) {
-        at = std::copy(row, row + count, at);
-        at = std::fill_n(at, zeros, '0');
-    } else {
-        at = std::copy(row, row + pointPos, at);
-        *at++ = '.';
-        at = std::copy(row + pointPos, row + count, at);
-    }
-    text.append(written, at);
+    appendLaidOut(text, negative, std::string_view(row, static_cast<std::size_t>(count)), pointPos);
 }
 
 }  // namespace tw::numtext
