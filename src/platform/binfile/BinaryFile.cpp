@@ -109,6 +109,8 @@ void MatrixFile::readWhole() const {
         done += got;
     }
     m_bytes = std::move(bytes);
+    ::close(m_file);
+    m_file = -1;
 }
 
 std::uint8_t MatrixFile::byteAt(std::int64_t offset) const {

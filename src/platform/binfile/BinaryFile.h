@@ -40,7 +40,7 @@ private:
 
     std::string m_path;
     std::int64_t m_size = 0;
-    int m_file = -1;  // open until the whole file is read
+    mutable int m_file = -1;  // open until the whole file is read
     mutable std::vector<std::uint8_t> m_bytes;
     mutable std::int64_t m_bytesAsked = 0;
     bool m_open = false;
