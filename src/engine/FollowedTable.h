@@ -1,9 +1,10 @@
 #pragma once
 // Rows of one of the user's tables held in memory while the table is
 // unchanged: by this connection through any path, or by another copy of the
-// program (seen at the file's change counter). A write this connection makes through the holder's own
-// path is taken into the held rows without reading the table again; any
-// other change makes the rows be read again at the next look.
+// program (seen at the file's change counter). A write this connection
+// makes through the holder's own path is taken into the held rows without
+// reading the table again; any other change makes the rows be read again at
+// the next look.
 
 #include <cstdint>
 #include <functional>
