@@ -61,23 +61,18 @@ void AccessorialRows::read(Database& db, std::vector<AccessorialRow>& into) {
 }
 
 const std::vector<AccessorialRow>& AccessorialRows::rows(Database& db) {
-    switch (m_table.look(db)) {
-        case FollowedTable::Rows::Unkept:
-            read(db, m_unkept);
-            return m_unkept;
-        case FollowedTable::Rows::ReadAgain:
-            ++m_version;
-            try {
-                read(db, m_rows);
-            } catch (...) {
-                m_rows.clear();
-                m_table.drop();
-                throw;
-            }
-            m_table.read();
-            break;
-        case FollowedTable::Rows::Held:
-            break;
+    const auto readAgain = [&] {
+        ++m_version;
+        try {
+            read(db, m_rows);
+        } catch (...) {
+            m_rows.clear();
+            throw;
+        }
+    };
+    if (!m_table.hold(db, readAgain)) {
+        read(db, m_unkept);
+        return m_unkept;
     }
     return m_rows;
 }

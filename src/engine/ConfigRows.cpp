@@ -16,16 +16,9 @@ ConfigRows::Entry entryOf(std::optional<std::string> value) {
 }  // namespace
 
 ConfigRows::Entry& ConfigRows::find(Database& db, const std::string& key, const Read& read) {
-    switch (m_table.look(db)) {
-        case FollowedTable::Rows::Unkept:
-            m_unkept = entryOf(read());
-            return m_unkept;
-        case FollowedTable::Rows::ReadAgain:
-            m_rows.clear();
-            m_table.read();
-            break;
-        case FollowedTable::Rows::Held:
-            break;
+    if (!m_table.hold(db, [&] { m_rows.clear(); })) {
+        m_unkept = entryOf(read());
+        return m_unkept;
     }
     TariffTables::foldKey(key, m_key);
     if (const auto found = m_rows.find(m_key); found != m_rows.end()) return found->second;

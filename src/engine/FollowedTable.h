@@ -1,10 +1,10 @@
 #pragma once
 // Rows of one of the user's tables held in memory while the table is
 // unchanged: by this connection through any path, or by another copy of the
-// program (seen at the file's change counter, as the kept rows of the
-// discounts are). A write this connection makes through the holder's own
-// path is taken into the held rows without reading the table again; any
-// other change makes the rows be read again at the next look.
+// program (seen at the file's change counter). A write this connection
+// makes through the holder's own path is taken into the held rows without
+// reading the table again; any other change makes the rows be read again at
+// the next look.
 
 #include <cstdint>
 #include <functional>
@@ -22,19 +22,22 @@ public:
     // sql names the table the rows come from.
     explicit FollowedTable(std::string sql) : m_sql(std::move(sql)) {}
 
-    enum class Rows {
-        Held,       // the rows held stand
-        ReadAgain,  // read them, then call read()
-        Unkept,     // rows may not be kept now (inside a write transaction): read the table
-    };
-    Rows look(Database& db);
-    // The rows were read after a look that said ReadAgain.
-    void read() {
-        m_heldStamp = m_looked;
-        m_held = true;
+    // Whether rows may be held now (not inside a write transaction). When
+    // they may and the table changed since they were read, or they never
+    // were, readAgain() reads them first; one that throws leaves them to be
+    // read again at the next look.
+    template <class ReadAgain>
+    bool hold(Database& db, ReadAgain readAgain) {
+        const Rows rows = look(db);
+        if (rows == Rows::Unkept) return false;
+        if (rows == Rows::ReadAgain) {
+            m_held = false;
+            readAgain();
+            m_heldStamp = m_looked;
+            m_held = true;
+        }
+        return true;
     }
-    // Reading them failed: they are read again at the next look.
-    void drop() { m_held = false; }
 
     // A write of rows this connection makes through the holder's path:
     // before() before the write, after() once it is done. after() says
@@ -44,6 +47,13 @@ public:
     bool after(Database& db, std::optional<std::uint64_t> before, std::uint64_t rowsWritten);
 
 private:
+    enum class Rows {
+        Held,       // the rows held stand
+        ReadAgain,  // they are to be read
+        Unkept,     // rows may not be kept now (inside a write transaction)
+    };
+    Rows look(Database& db);
+
     std::string m_sql;
     bool m_tablesFound = false;
     TablesRead m_tables;

@@ -9,15 +9,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/FollowedTable.h"
 #include "engine/NumberText.h"
-#include "platform/db/Database.h"
 
 namespace tw {
 
 class KeptRows {
 public:
     // sql names the tables the rows come from.
-    explicit KeptRows(std::string sql) : m_sql(std::move(sql)) {}
+    explicit KeptRows(std::string sql) : m_table(std::move(sql)) {}
 
     using Fields = std::vector<NumberText>;
 
@@ -26,18 +26,9 @@ public:
     // a row that cannot be given; nothing is kept then.
     template <class Read>
     const Fields& fields(Database& db, const std::string& key, Read read) {
-        if (!m_tablesFound) {
-            m_tables = db.tablesRead(m_sql);
-            m_tablesFound = true;
-        }
-        const std::optional<std::uint64_t> stamp = db.keptRowsStamp(m_tables);
-        if (!stamp) {
+        if (!m_table.hold(db, [&] { m_rows.clear(); })) {
             m_unkept = numbered(read());
             return m_unkept;
-        }
-        if (*stamp != m_stamp) {
-            m_rows.clear();
-            m_stamp = *stamp;
         }
         if (const auto found = m_rows.find(key); found != m_rows.end()) return found->second;
         if (m_rows.size() >= kMostRows) m_rows.clear();
@@ -50,10 +41,7 @@ private:
     }
 
     static constexpr std::size_t kMostRows = 4096;
-    std::string m_sql;
-    bool m_tablesFound = false;
-    TablesRead m_tables;
-    std::uint64_t m_stamp = 0;
+    FollowedTable m_table;
     std::unordered_map<std::string, Fields> m_rows;
     Fields m_unkept;
 };

@@ -90,23 +90,7 @@ const OffshoreRow* OffshoreRows::find(Database& db, TableCursor& cursor, const s
     if (held) {
         std::unique_ptr<Held>& slot = m_tables[table.name + '\n' + index];
         if (!slot) slot = std::make_unique<Held>("SELECT * FROM " + QuoteIdent(table.name));
-        switch (slot->followed.look(db)) {
-            case FollowedTable::Rows::Unkept:
-                break;
-            case FollowedTable::Rows::ReadAgain:
-                try {
-                    read(db, table, keyColumn, *slot);
-                } catch (...) {
-                    slot->followed.drop();
-                    throw;
-                }
-                slot->followed.read();
-                rows = slot.get();
-                break;
-            case FollowedTable::Rows::Held:
-                rows = slot.get();
-                break;
-        }
+        if (slot->followed.hold(db, [&] { read(db, table, keyColumn, *slot); })) rows = slot.get();
     }
     if (!rows) {
         if (!cursor.seek(index, {key})) return nullptr;

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FieldNumber.h"
 #include "platform/db/RowStatement.h"
+#include "platform/db/SchemaCatalogue.h"
 #include "platform/db/StoredRow.h"
 
 namespace tw {
@@ -99,10 +100,6 @@ std::string uriPath(const std::string& path) {
     return uri;
 }
 
-std::string quoted(const char* name) {
-    return std::string("\"") + name + "\"";
-}
-
 }  // namespace
 
 void TariffTables::foldKey(std::string_view key, std::string& into) {
@@ -130,8 +127,8 @@ template <class Row>
 TariffTables::Keyed<Row>::Keyed(const char* t, const char* key, const char* fields, Reader r)
     : table(t), read(r) {
     const std::string columns = std::string(key) + (*fields ? ", " : "") + fields;
-    wholeSql = "SELECT " + columns + " FROM " + quoted(t) + " ORDER BY rowid";
-    seekSql = "SELECT " + columns + " FROM " + quoted(t) + " WHERE " + key +
+    wholeSql = "SELECT " + columns + " FROM " + QuoteIdent(t) + " ORDER BY rowid";
+    seekSql = "SELECT " + columns + " FROM " + QuoteIdent(t) + " WHERE " + key +
               " = ?1 COLLATE NOCASE ORDER BY rowid";
 }
 
@@ -263,7 +260,7 @@ void TariffTables::lookAtLargeTables() {
             sql += ", ";
             tables += ", ";
         }
-        sql += "(SELECT max(rowid) FROM " + quoted(look.table) + ")";
+        sql += "(SELECT max(rowid) FROM " + QuoteIdent(look.table) + ")";
         tables += look.table;
     }
     eachRow(m_db.raw().getHandle(), tables.c_str(), sql.c_str(), [&](sqlite3_stmt* row) {
