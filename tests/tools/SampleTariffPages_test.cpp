@@ -270,11 +270,14 @@ TEST_F(SampleTariffPages, NoPlaceholderIsLeft) {
 // Every city of the rate sheets' list is listed once, and the sheet prices it
 // (its first city point, else its first rural point, by name and province)
 // in the base zone its points list shows: the zone of its basezone00 row,
-// whose points include the city itself.
+// whose points include the city itself. Every base zone of can3 has such a
+// city, so a sheet can price each zone: downtown Toronto (M5A) and downtown
+// Calgary (T2A) as well as the zones where Toronto and Calgary begin.
 TEST_F(SampleTariffPages, EachRateSheetCityIsPricedInItsOwnZone) {
     const auto cities = rows("SELECT city, state, zip FROM basezone00");
     ASSERT_GT(cities.size(), 100u);
     std::set<std::string> seen;
+    std::set<std::string> pricedZones;
     const std::string zoneOf = "SELECT basezone FROM can3 WHERE postcode = ?";
     for (const auto& city : cities) {
         const std::string entry = city[0] + ", " + city[1];
@@ -305,7 +308,12 @@ TEST_F(SampleTariffPages, EachRateSheetCityIsPricedInItsOwnZone) {
                 listZone + "')",
             city[0]);
         EXPECT_NE(points[0][0], "0") << "not among its zone's points";
+        if (priced[0][0] == listZone) pricedZones.insert(listZone);
     }
+    const auto zones = rows("SELECT DISTINCT basezone FROM can3 ORDER BY basezone");
+    ASSERT_GT(zones.size(), 100u);
+    for (const auto& zone : zones)
+        EXPECT_TRUE(pricedZones.count(zone[0])) << "base zone " << zone[0] << " has no city";
 }
 
 // The help tells a clerk to rate with the Alt key on its own; no page names
