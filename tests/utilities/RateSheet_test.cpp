@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,47 @@ TEST_F(RateSheet, TheDensityGivesTheClass) {
     }
 }
 
+// A city that spreads over several base zones is found where it begins
+// (Calgary in T1A, Toronto in M4A); its other zones are listed under the
+// city with its district, each found in its own zone.
+TEST_F(RateSheet, ACityWithItsDistrictIsPricedInItsOwnZone) {
+    const std::pair<const char*, const char*> districts[] = {
+        {"MISSISSAUGA SOUTH, ON", "L5A"}, {"DOWNTOWN TORONTO, ON", "M5A"},
+        {"WEST TORONTO, ON", "M6A"},      {"LONDON CENTRAL, ON", "N6A"},
+        {"DOWNTOWN WINNIPEG, MB", "R3A"}, {"DOWNTOWN CALGARY, AB", "T2A"},
+        {"EDMONTON SOUTH, AB", "T6A"},    {"RICHMOND SOUTH, BC", "V7A"},
+    };
+    std::vector<std::string> names;
+    for (const auto& [name, zone] : districts) names.push_back(name);
+    const auto rows = build("TORONTO, ON", names);
+    ASSERT_EQ(rows.size(), std::size(districts));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(rows[r].orig, "M4A");
+        EXPECT_EQ(rows[r].destCity, districts[r].first);
+        EXPECT_EQ(rows[r].dest, districts[r].second) << districts[r].first;
+        EXPECT_TRUE(rows[r].values) << districts[r].first;
+    }
+    // Toronto (M4A) to downtown Calgary (T2A) is lane 080253, a zone of its
+    // own: 15060, 13596, 10877, 8973, 6798, 5302, 4215, 3671, 3331, 3059
+    // (Calgary's T1A is 080245), at class 110 with the east-west discounts.
+    const RateSheetValues downtownCalgary = {120.48f, 119.64f, 95.72f, 78.96f, 59.82f,
+                                             40.83f,  27.82f,  20.19f, 18.32f, 16.82f};
+    const char* arithmetic =
+        "150.60 x .8 = 120.48; 135.96 x 1.1 x .8 = 119.6448; 108.77 -> 95.7176; 89.73 -> "
+        "78.9624; 67.98 -> 59.8224; 53.02 x 1.1 x .7 = 40.8254; 42.15 x 1.1 x .6 = 27.819; "
+        "36.71 x 1.1 x .5 = 20.1905; 33.31 -> 18.3205; 30.59 -> 16.8245";
+    ASSERT_TRUE(rows[5].values);
+    for (std::size_t i = 0; i < downtownCalgary.size(); ++i)
+        EXPECT_EQ((*rows[5].values)[i], downtownCalgary[i]) << "value " << i << ": " << arithmetic;
+    const auto cities = RateSheetCities(state());
+    for (const auto& [name, zone] : districts)
+        EXPECT_EQ(std::count(cities.begin(), cities.end(), name), 1) << name;
+    // Downtown Calgary's points are Calgary's points of zone T2A.
+    EXPECT_EQ(FillCanadaDestinations(state(), "DOWNTOWN CALGARY, AB"),
+              (std::vector<std::string>{"CALGARY, AB", "DOWNTOWN CALGARY, AB"}));
+    EXPECT_EQ(build("DOWNTOWN CALGARY, AB", {"CALGARY, AB"})[0].orig, "T2A");
+}
+
 TEST_F(RateSheet, ACityIsFoundInItsOwnProvince) {
     // The first KINGSTON of the city list is in New Brunswick (zone E5A).
     const auto rows = build("CALGARY, AB", {"KINGSTON, ON"});
@@ -151,7 +194,9 @@ TEST_F(RateSheet, AnUnknownCityAddsNoRowAndTheSheetEmpties) {
 
 TEST_F(RateSheet, CitiesAndThePointsOfACity) {
     const auto cities = RateSheetCities(state());
-    ASSERT_EQ(cities.size(), 138u);  // every basezone00 row, each city once
+    // Every basezone00 row, each city once: 139 base zones, one city each,
+    // and a second city in E2A, G8A, J2A, J6A, K1A, T1A and V1A (139 + 7).
+    ASSERT_EQ(cities.size(), 146u);
     EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
     EXPECT_EQ(std::count(cities.begin(), cities.end(), "CALGARY, AB"), 1);
     EXPECT_EQ(FillCanadaDestinations(state(), "CHARLOTTETOWN, PE"),

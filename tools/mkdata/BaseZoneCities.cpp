@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace mkdata {
@@ -61,6 +62,16 @@ std::vector<std::string> townsOfZone(const std::map<std::string, const CaPlace*>
     return seen;
 }
 
+// The names of the named places (whole postal codes) of a zone's areas, in
+// code order.
+std::vector<std::string> namedPlacesOfZone(const Tariff& tariff, const RatingCode& code) {
+    const std::set<std::string> fsas(code.fsas.begin(), code.fsas.end());
+    std::vector<std::string> names;
+    for (const CaPlace& place : tariff.caCodes)
+        if (fsas.count(place.code.substr(0, 3))) names.push_back(place.city);
+    return names;
+}
+
 }  // namespace
 
 std::vector<CaRow> baseZoneCities(const Tariff& tariff) {
@@ -85,10 +96,14 @@ std::vector<CaRow> baseZoneCities(const Tariff& tariff) {
         citiesOfZone[owner->second].insert(city);
     }
     // A zone left without a city takes the best town of its own areas that
-    // leads to it.
+    // leads to it; failing that (every town of the zone begins in another
+    // zone, as a city's downtown does), the first named place of its areas
+    // that leads to it: the city with its district ("DOWNTOWN TORONTO").
     for (const RatingCode& code : tariff.codes) {
         if (!code.canadian || citiesOfZone.count(code.code)) continue;
-        for (const std::string& town : townsOfZone(areas, countryWide, code)) {
+        std::vector<std::string> candidates = townsOfZone(areas, countryWide, code);
+        for (const std::string& name : namedPlacesOfZone(tariff, code)) candidates.push_back(name);
+        for (const std::string& town : candidates) {
             const CityKey city{town, code.state};
             auto owner = firstZone.find(city);
             if (owner == firstZone.end() || owner->second != code.code || listed.count(city))
@@ -100,8 +115,12 @@ std::vector<CaRow> baseZoneCities(const Tariff& tariff) {
     }
     std::vector<CaRow> rows;
     for (const RatingCode& code : tariff.codes) {
+        if (!code.canadian) continue;
         auto cities = citiesOfZone.find(code.code);
-        if (cities == citiesOfZone.end()) continue;
+        if (cities == citiesOfZone.end())
+            throw std::runtime_error("base zone " + code.code +
+                                     " has no city of its own for the rate sheets; name one of "
+                                     "its places in ca_points.csv");
         for (const auto& [town, province] : cities->second)
             rows.push_back({code.code, town, province});
     }

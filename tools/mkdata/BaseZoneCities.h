@@ -9,8 +9,9 @@
 
 namespace mkdata {
 
-// Rows (city, province, base zone) in base-zone order; a zone none of whose
-// towns leads to it has no row.
+// Rows (city, province, base zone) in base-zone order, at least one for
+// every base zone; a zone none of whose towns or named places leads to it
+// stops the generator.
 std::vector<CaRow> baseZoneCities(const Tariff& tariff);
 
 }  // namespace mkdata

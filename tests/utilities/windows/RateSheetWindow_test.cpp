@@ -111,9 +111,11 @@ private slots:
     void opensWithTheCitiesAndTheDefaultDensity() {
         RateSheetWindow w;
         auto* from = w.find<QComboBox>("cmbFrom");
-        QCOMPARE(from->count(), 138);
+        // 139 base zones, one city each, and a second city in E2A, G8A, J2A,
+        // J6A, K1A, T1A and V1A: 139 + 7 = 146.
+        QCOMPARE(from->count(), 146);
         QCOMPARE(from->currentIndex(), 0);
-        QCOMPARE(w.items("lstTo").size(), 138);
+        QCOMPARE(w.items("lstTo").size(), 146);
         // Each city once: a second "TORONTO, ON" would stand for another zone.
         const QStringList to = w.items("lstTo");
         QCOMPARE(QSet<QString>(to.begin(), to.end()).size(), to.size());
