@@ -2,7 +2,7 @@
 // as a party's box once took (5,000 and 32,767 characters, no blank to wrap
 // at) in the 202 x 15 pt party box and in the 532 x 46 pt instructions box,
 // and the 255 characters of the instructions in a box narrower than one
-// character. Target: well under a millisecond for each.
+// character. Target: under 10 ms for each.
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 // from the line table.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ std::string WholeTotal(const std::vector<BillLine>& lines, std::string BillLine:
 struct FormField {
     std::string name;
     std::string value;
+    std::string shows;  // what the value is, in the clerk's words: "the shipper's name"
 };
 
 // The fields to set, in the order they are set: "Date", "SN#", "ProNumber",
@@ -47,5 +49,12 @@ struct FormField {
 std::vector<FormField> BillFormFields(const BillRecord& bill, const PartyRecord& shipper,
                                       const PartyRecord& consignee, const PartyRecord* billTo,
                                       const PrintLineTable& lines);
+
+// The message of the first field whose value holds a character the printed
+// form cannot show (a text stored before the windows refused such
+// characters, or carried over from an earlier edition), naming the
+// character and the field as a Save names them; none when every value
+// prints.
+std::optional<std::string> UnprintableFieldMessage(const std::vector<FormField>& fields);
 
 }  // namespace tw
