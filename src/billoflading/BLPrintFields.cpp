@@ -1,5 +1,6 @@
 #include "billoflading/BLPrintFields.h"
 
+#include "billoflading/FormTextLayout.h"
 #include "billoflading/PrintableText.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
@@ -14,6 +15,15 @@ PrintLineRow MakePrintLineRow(const BillLine& line, const CommodityRecord& commo
 
 std::string CityStateZip(const PartyRecord& party) {
     return trimBlanks(party.City) + ", " + party.State + "  " + party.Zip;
+}
+
+double PartyLineRoom() {
+    return kPartyFieldWidth - 2 * kFormTextMargin;
+}
+
+double PartyCityRoom(int zipLength) {
+    const double between = HelveticaWidth(std::string(", ") + "  ", kSmallestFormText);
+    return PartyLineRoom() - between - (2 + zipLength) * WidestCharacterWidth(kSmallestFormText);
 }
 
 std::string WholeTotal(const std::vector<BillLine>& lines, std::string BillLine::*column) {

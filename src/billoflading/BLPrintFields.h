@@ -29,6 +29,19 @@ PrintLineRow MakePrintLineRow(const BillLine& line, const CommodityRecord& commo
 // blank, the state, two blanks, the ZIP or postal code.
 std::string CityStateZip(const PartyRecord& party);
 
+// A party's boxes on the form (name, address, "City, ST  ZIP") are one line
+// of this width, in points, on the shipped form.
+inline constexpr double kPartyFieldWidth = 202;
+
+// The room a party's name or address has on its line of the form: the width
+// inside the box's margins. A text prints whole there when it is no wider
+// at the smallest size (HelveticaWidth at kSmallestFormText).
+double PartyLineRoom();
+// The room the party's city has on its line, whatever follows it: ", ", a
+// state of two characters, two blanks and a code as long as the ZIP box
+// takes, each of their characters as wide as the widest.
+double PartyCityRoom(int zipLength);
+
 // The sum of a column of the bill's lines (the pieces or the weights), as a
 // whole number: the quantities and weights are whole numbers as typed.
 std::string WholeTotal(const std::vector<BillLine>& lines, std::string BillLine::*column);

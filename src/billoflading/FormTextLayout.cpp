@@ -187,6 +187,12 @@ bool FitsOneLine(const std::string& utf8, double width, double size) {
     return HelveticaWidth(utf8, size) <= width - 2 * kFormTextMargin;
 }
 
+double WidestCharacterWidth(double size) {
+    int widest = kWideLetter;
+    for (const int units : kHelvetica) widest = units > widest ? units : widest;
+    return widest * size / 1000.0;
+}
+
 FittedText FitFormText(const std::string& utf8, double width, double height, double size) {
     const double inner = width - 2 * kFormTextMargin;
     const MeasuredText text = measure(utf8);

@@ -36,4 +36,7 @@ FittedText FitFormText(const std::string& utf8, double width, double height, dou
 // Whether the text, on one line at the size, fits the width.
 bool FitsOneLine(const std::string& utf8, double width, double size);
 
+// The width of the widest character at the size, in points.
+double WidestCharacterWidth(double size);
+
 }  // namespace tw
