@@ -45,13 +45,17 @@ bool PrintBL(AppState& state, const std::string& billNumber, BLPrintSwitches& sw
         std::optional<PartyRecord> billTo;
         if (bill.hasBillTo()) billTo = RequireParty(db, bill.BillToID, "bill-to party", bill);
 
+        const std::vector<FormField> fields = BillFormFields(
+            bill, shipper, consignee, billTo ? &*billTo : nullptr, state.billOfLading.PrintLines);
+        // The form would show such a character as "?": the bill would print
+        // something other than what is stored, so it is not printed.
+        if (const auto refusal = UnprintableFieldMessage(fields)) {
+            prompter.ShowMessage(*refusal, kStyleOk, "Error");
+            return false;
+        }
         const std::string folder = PreparedOutputFolder(state.paths);
         PdfForm form(AppPath(state) + kFrontTemplate);
-        for (const FormField& field :
-             BillFormFields(bill, shipper, consignee, billTo ? &*billTo : nullptr,
-                            state.billOfLading.PrintLines)) {
-            form.setField(field.name, field.value);
-        }
+        for (const FormField& field : fields) form.setField(field.name, field.value);
         switches.blnPrintBack = IsYes(GetConfigValue(state, kBLPrintBack, "no"));
         const std::string output = folder + kFrontOutput;
         form.writeCopies(output, copies,

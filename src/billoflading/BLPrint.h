@@ -36,9 +36,10 @@ public:
 // after the other (each its front page, then the terms and conditions page
 // when BL_PrintBack is "yes"), and opens it once. Sets the switches
 // boolPrintRates and blnPrintBack from the settings. A bill, party or
-// commodity not on file, a missing template, or an output folder or file
-// that cannot be written is an "Error" message naming what failed, and
-// nothing is opened; a viewer that does not open is a message naming the
+// commodity not on file, a stored text with a character the form cannot
+// print, a missing template, or an output folder or file that cannot be
+// written is an "Error" message naming what failed, and nothing is written
+// or opened; a viewer that does not open is a message naming the
 // file written. Returns whether the file was written.
 bool PrintBL(AppState& state, const std::string& billNumber, BLPrintSwitches& switches,
              Prompter& prompter, DocumentOpener& opener, int copies = 1);

@@ -4,6 +4,7 @@
 // from the line table.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,19 @@ PrintLineRow MakePrintLineRow(const BillLine& line, const CommodityRecord& commo
 // blank, the state, two blanks, the ZIP or postal code.
 std::string CityStateZip(const PartyRecord& party);
 
+// A party's boxes on the form (name, address, "City, ST  ZIP") are one line
+// of this width, in points, on the shipped form.
+inline constexpr double kPartyFieldWidth = 202;
+
+// The room a party's name or address has on its line of the form: the width
+// inside the box's margins. A text prints whole there when it is no wider
+// at the smallest size (HelveticaWidth at kSmallestFormText).
+double PartyLineRoom();
+// The room the party's city has on its line, whatever follows it: ", ", a
+// state of two characters, two blanks and a code as long as the ZIP box
+// takes, each of their characters as wide as the widest.
+double PartyCityRoom(int zipLength);
+
 // The sum of a column of the bill's lines (the pieces or the weights), as a
 // whole number: the quantities and weights are whole numbers as typed.
 std::string WholeTotal(const std::vector<BillLine>& lines, std::string BillLine::*column);
@@ -35,6 +49,7 @@ std::string WholeTotal(const std::vector<BillLine>& lines, std::string BillLine:
 struct FormField {
     std::string name;
     std::string value;
+    std::string shows;  // what the value is, in the clerk's words: "the shipper's name"
 };
 
 // The fields to set, in the order they are set: "Date", "SN#", "ProNumber",
@@ -47,5 +62,12 @@ struct FormField {
 std::vector<FormField> BillFormFields(const BillRecord& bill, const PartyRecord& shipper,
                                       const PartyRecord& consignee, const PartyRecord* billTo,
                                       const PrintLineTable& lines);
+
+// The message of the first field whose value holds a character the printed
+// form cannot show (a text stored before the windows refused such
+// characters, or carried over from an earlier edition), naming the
+// character and the field as a Save names them; none when every value
+// prints.
+std::optional<std::string> UnprintableFieldMessage(const std::vector<FormField>& fields);
 
 }  // namespace tw

@@ -26,12 +26,17 @@ struct FittedText {
 
 // The lines of the text in a box of the width and height (points): its line
 // breaks kept, each line wrapped at blanks (a word wider than the box at a
-// character), at the largest size from `size` down to kSmallestFormText in
-// half points that fits; at the smallest size the lines past the box's
-// height are left off.
+// character; a character wider than the box alone on its line), at the
+// largest size from `size` down to kSmallestFormText (or `size` when that is
+// smaller) in half points that fits; at the smallest size the lines past
+// the box's height are left off. Each size measures the text once, whatever
+// its length.
 FittedText FitFormText(const std::string& utf8, double width, double height, double size);
 
 // Whether the text, on one line at the size, fits the width.
 bool FitsOneLine(const std::string& utf8, double width, double size);
+
+// The width of the widest character at the size, in points.
+double WidestCharacterWidth(double size);
 
 }  // namespace tw

@@ -6,7 +6,10 @@
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <set>
+
 #include "BLPdfReadBack.h"
+#include "billoflading/BLPrintFields.h"
 #include "billoflading/PdfForm.h"
 #include "support/BillFormFields.h"
 #include "support/SampleTariff.h"
@@ -124,6 +127,34 @@ TEST(BLPdfForm, LongValuesAreWrappedAndMadeSmallerNotCut) {
             EXPECT_NE(drawn.find("/Helv 8.50 Tf"), std::string::npos) << drawn;
         }
     }
+}
+
+// The parties window lets a party's name, address and city be as wide as
+// one line of a 202 pt box takes: the shipped form's party boxes are that
+// wide, and at most 15 pt high, so one line at 5 pt (4 + 6.25 = 10.25) fits
+// and two (16) do not.
+TEST(BLPdfForm, ThePartyBoxesAreOneLineAsWideAsThePartiesWindowAllows) {
+    QPDF pdf;
+    pdf.processFile(Template("BLFront.PDF").c_str());
+    QPDFAcroFormDocumentHelper acro(pdf);
+    std::set<std::string> seen;
+    for (QPDFFormFieldObjectHelper& field : acro.getFormFields()) {
+        const std::string name = field.getFullyQualifiedName();
+        bool party = false;
+        for (const char* prefix : {"Shp", "Con", "Bill"})
+            for (const char* line : {"Name", "Address", "CityStateZip"})
+                party = party || name == std::string(prefix) + line;
+        if (!party) continue;
+        seen.insert(name);
+        for (QPDFAnnotationObjectHelper& widget : acro.getAnnotationsForField(field)) {
+            const QPDFObjectHandle::Rectangle box = widget.getRect();
+            SCOPED_TRACE(name);
+            EXPECT_DOUBLE_EQ(box.urx - box.llx, kPartyFieldWidth);
+            EXPECT_GE(box.ury - box.lly, 10.25);
+            EXPECT_LT(box.ury - box.lly, 16);
+        }
+    }
+    EXPECT_EQ(seen.size(), 9u);
 }
 
 TEST(BLPdfForm, FieldsNotSetKeepTheTemplateAndStayEditable) {

@@ -210,6 +210,74 @@ TEST_F(BLPrintTest, FailuresAreMessagesNamingWhatFailed) {
     }
 }
 
+// A stored text the form cannot print (kept from before the windows
+// refused such characters, or carried over from an earlier edition) would
+// print as "?": the print is refused with a message naming the character
+// and where it stands, as Save names it, and nothing is written or opened.
+// Characters of the form's character set (accents, the dash) print.
+TEST_F(BLPrintTest, AStoredTextTheFormCannotShowIsNamedAndNothingPrints) {
+    struct Case {
+        const char* why;
+        std::function<void(Database&)> store;
+        std::string message;  // empty: the bill prints
+        std::string shown;    // the page shows it when the bill prints
+    };
+    const std::string after =
+        " cannot be printed on a bill of lading.  Please type another in its place, then print "
+        "the bill again.";
+    auto party = [](RecordKey key, std::function<void(PartyRecord&)> change) {
+        return [key, change](Database& db) {
+            PartyRecord p = *LoadParty(db, key);
+            change(p);
+            SaveParty(db, p, true);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"the shipper's name",
+         party(1, [](PartyRecord& p) { p.Name = "Lakeshore Distribution \u2603"; }),
+         "The character \"\u2603\" in the shipper's name" + after, ""},
+        {"the bill-to party's city",
+         party(7, [](PartyRecord& p) { p.City = "\u0141\u00f3d\u017a"; }),
+         "The character \"\u0141\" in the bill-to party's city, state and ZIP" + after, ""},
+        {"a commodity's description, of the second line",
+         [](Database& db) {
+             SaveCommodity(db, CommodityRecord{2, "Paint \u2192 flammable", "149980", "55", 50, 1},
+                           true);
+         },
+         "The character \"\u2192\" in the description of the commodity on line 2" + after, ""},
+        {"the instructions, a byte that is no UTF-8",
+         [](Database& db) {
+             db.execute("UPDATE \"BL Notes\" SET Instructions = ?",
+                        {std::string("Dock \xff only")});
+         },
+         "The character \"\uFFFD\" in the special instructions" + after, ""},
+        {"a name with accents and a dash prints",
+         party(2, [](PartyRecord& p) { p.Name = "P\u00eache State \u2014 Foods"; }), "",
+         "P\u00eache State \u2014 Foods"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SampleBills fresh;
+        c.store(*fresh.state().db().dbTariff);
+        prompter.shown.clear();
+        opener.opened.clear();
+        const fs::path written = fresh.outputFolder() / "BL.pdf";
+        const bool printed = PrintBL(fresh.state(), "1001", switches, prompter, opener);
+        if (c.message.empty()) {
+            EXPECT_TRUE(printed);
+            EXPECT_TRUE(prompter.shown.empty());
+            EXPECT_NE(PdfText(written).find(c.shown), std::string::npos) << PdfText(written);
+            continue;
+        }
+        EXPECT_FALSE(printed);
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.shown[0].text, c.message);
+        EXPECT_EQ(prompter.shown[0].title, "Error");
+        EXPECT_FALSE(fs::exists(written));
+        EXPECT_TRUE(opener.opened.empty());
+    }
+}
+
 // No viewer is no failed print: the file is written whole, and a message
 // (no error) names it for the clerk to print by hand.
 TEST_F(BLPrintTest, WithoutAViewerTheFileIsWrittenAndNamed) {

@@ -8,12 +8,14 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "billoflading/BLPrintFields.h"
 #include "billoflading/BillLists.h"
 #include "billoflading/BillUsage.h"
 #include "billoflading/PartyChecks.h"
 #include "billoflading/PartyRoles.h"
 #include "billoflading/PartyStore.h"
 #include "billoflading/windows/BillWindowLook.h"
+#include "billoflading/windows/PrintedWidthLimit.h"
 #include "engine/AppPaths.h"
 #include "engine/AppState.h"
 #include "engine/PostalCode.h"
@@ -25,6 +27,8 @@
 namespace tw {
 
 namespace {
+
+constexpr int kZipLength = 10;
 
 QCheckBox* placeCheck(QWidget* form, const char* name, const QString& text, int x, int y) {
     auto* box = new QCheckBox(text, form);
@@ -76,7 +80,7 @@ void frmBLParties::buildControls() {
     lblState = PlaceHeading(this, "lblState", "", 352, 134);
     lblState->setMinimumWidth(60);
     PlaceHeading(this, "lblZip", "ZIP/Postal Code", 474, 112);
-    txtZip = PlaceTextBox(this, "txtZip", 474, 130, 100, 10);
+    txtZip = PlaceTextBox(this, "txtZip", 474, 130, 100, kZipLength);
     PlaceHeading(this, "Label1", "This party can be a.... (check all that apply)", 170, 170);
     chkShipper = placeCheck(this, "chkShipper", "Shipper", 180, 196);
     chkConsignee = placeCheck(this, "chkConsignee", "Consignee", 290, 196);
@@ -101,6 +105,10 @@ void frmBLParties::buildControls() {
     connect(chkBillTo, &QCheckBox::toggled, this, [this](bool on) { boolBillTo = on; });
     cmbName->lineEdit()->installEventFilter(this);
     txtZip->installEventFilter(this);
+    // Each box takes only what its line of the printed bill shows whole.
+    LimitToPrintedWidth(cmbName->lineEdit(), PartyLineRoom());
+    LimitToPrintedWidth(txtAddress, PartyLineRoom());
+    LimitToPrintedWidth(txtCity, PartyCityRoom(kZipLength));
 }
 
 std::optional<std::string> frmBLParties::storedName(RecordKey key) {
