@@ -139,10 +139,18 @@ void frmBL::connectControls() {
     for (int i = 0; i < kBillLines; ++i) {
         txtQuantity[i]->installEventFilter(this);
         txtweight[i]->installEventFilter(this);
-        const auto due = [this, i](bool on) { m_weightDue[static_cast<std::size_t>(i)] = on; };
-        connect(txtQuantity[i], &QLineEdit::textEdited, this, [due] { due(true); });
-        connect(cmbItem[i], &QComboBox::activated, this, [due] { due(true); });
-        connect(txtweight[i], &QLineEdit::textEdited, this, [due] { due(false); });
+        const auto line = static_cast<std::size_t>(i);
+        connect(txtQuantity[i], &QLineEdit::textEdited, this,
+                [this, line] { m_weightDue[line] = true; });
+        connect(cmbItem[i], &QComboBox::activated, this, [this, i, line] {
+            m_weightDue[line] = true;
+            m_itemChanged[line] = true;
+            clearStaleWeight(i);
+        });
+        connect(txtweight[i], &QLineEdit::textEdited, this, [this, line] {
+            m_weightDue[line] = false;
+            m_itemChanged[line] = false;
+        });
     }
     if (QWidget* picture = findChild<QWidget*>("Image1")) picture->installEventFilter(this);
 }

@@ -84,6 +84,9 @@ private:
     // Brings every line whose quantity or commodity changed since its weight
     // was set up to date; false when one is refused.
     bool updateDueWeights();
+    // Empties the weight box of a line whose commodity changed since its
+    // weight was set and that has no quantity to weigh the new one by.
+    void clearStaleWeight(int line);
     BillEntry readEntry() const;
     void abandon(bool adding);
     void deleteShownBill();
@@ -95,6 +98,9 @@ private:
     // Lines whose quantity or commodity changed since their weight was
     // computed or typed: their weight box does not show their entry yet.
     std::array<bool, kBillLines> m_weightDue{};
+    // Lines whose commodity changed since their weight was computed or
+    // typed: their weight, if any, is another commodity's.
+    std::array<bool, kBillLines> m_itemChanged{};
 
     QComboBox* cmbBillNbr = nullptr;
     QLineEdit* txtDate = nullptr;
