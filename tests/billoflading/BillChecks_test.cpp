@@ -237,8 +237,8 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
          "chkShipper"},
         {[](PartyEntry& e) { e.zip = "99999"; }, "This is not a legal ZIP or Postal code.",
          "txtZip"},
-        // Another party's name, blanks around it aside, as the bills look
-        // their parties up; a name differing in letter case is another name.
+        // Another party's name, letter case and the blanks around it aside;
+        // the message names the party on file as the list shows it.
         {[](PartyEntry& e) { e.name = "Acme Freight"; },
          "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
          "or give this party another name.",
@@ -247,7 +247,18 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
              e.name = "Acme Freight ";
              e.key = 2;
          },
-         "A B/L party named Acme Freight  is already on file.  Please choose it from the list, "
+         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
+         "or give this party another name.",
+         "cmbName"},
+        {[](PartyEntry& e) { e.name = " ACME FREIGHT"; },
+         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
+         "or give this party another name.",
+         "cmbName"},
+        {[](PartyEntry& e) {
+             e.name = "acme freight";
+             e.key = 2;
+         },
+         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
          "or give this party another name.",
          "cmbName"},
         {[](PartyEntry& e) { e.name = "Łódź Cartage"; },
@@ -270,13 +281,13 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
     PartyEntry blanks = good;
     blanks.name = "  ";  // tested as it stands: blanks pass
     EXPECT_FALSE(ValidateParty(t.db(), blanks).has_value());
-    for (const char* name : {"Acme", "ACME FREIGHT", "Acme Freight Lines"}) {
+    for (const char* name : {"Acme", "ACME  FREIGHT", "Acme Freight Lines"}) {
         PartyEntry other = good;
         other.name = name;
         EXPECT_FALSE(ValidateParty(t.db(), other).has_value()) << name;
     }
-    PartyEntry itself = good;  // the party edited keeps its own name
-    itself.name = "Acme Freight";
+    PartyEntry itself = good;  // the party edited keeps its own name, in any letters
+    itself.name = "ACME FREIGHT";
     itself.key = 1;
     itself.address = "Zürich Straße 1 – Süd";  // Windows-1252 letters and dash print
     EXPECT_FALSE(ValidateParty(t.db(), itself).has_value());
@@ -301,7 +312,11 @@ TEST(CommodityEntries, RefusalsWithTheirTitles) {
         {"Nuts", "25", "100.0", "Illegal NMFC class.", "Error!", "cmbCommClass"},
         {"Nuts", "25", "", "Illegal NMFC class.", "Error!", "cmbCommClass"},
         {" Bolts", "25", "70",
-         "A commodity described as  Bolts is already on file.  Please choose it from the list, "
+         "A commodity described as Bolts is already on file.  Please choose it from the list, "
+         "or give this commodity another description.",
+         "Error", "cmbName"},
+        {"BOLTS ", "25", "70",
+         "A commodity described as Bolts is already on file.  Please choose it from the list, "
          "or give this commodity another description.",
          "Error", "cmbName"},
         {"Bolts \xE2\x86\x92 M8", "25", "70",
@@ -321,6 +336,7 @@ TEST(CommodityEntries, RefusalsWithTheirTitles) {
     EXPECT_EQ(nmfc->focus, "txtNMFC");
     EXPECT_FALSE(ValidateCommodity(t.db(), {"Nuts", "25", "", "77.5"}).has_value());
     EXPECT_FALSE(ValidateCommodity(t.db(), {"Bolts", "25", "", "77.5", 1}).has_value());
+    EXPECT_FALSE(ValidateCommodity(t.db(), {"bolts", "25", "", "77.5", 1}).has_value());
 }
 
 // The printed form shows Windows-1252: Latin letters with their accents,

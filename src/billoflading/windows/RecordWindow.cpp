@@ -66,14 +66,14 @@ void RecordWindow::abandon(bool adding) {
     boolAdding = false;
 }
 
-void RecordWindow::showSaved(const std::string& name) {
-    backToViewing();
-    fillNames();
-    cmbName->setEditText(toQ(name));
-    showRecord();
-    cmbName->setFocus();
+void RecordWindow::showSaved(RecordKey key) {
     boolAdding = false;
     boolEditing = false;
+    backToViewing();
+    fillNames();
+    if (const auto name = storedName(key)) cmbName->setEditText(toQ(*name));
+    showRecordOf(key);
+    cmbName->setFocus();
 }
 
 void RecordWindow::showFirstRecord() {

@@ -40,6 +40,7 @@ protected:
     void fillNames() override;
     void clearForm() override { ClearPartyForm(); }
     void showRecord() override { ShowParty(); }
+    void showRecordOf(RecordKey key) override;
     void backToViewing() override;
     std::optional<std::string> storedName(RecordKey key) override;
     void deleteShown() override;

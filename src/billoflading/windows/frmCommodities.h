@@ -34,6 +34,7 @@ protected:
     void fillNames() override;
     void clearForm() override { ClearCommodityForm(); }
     void showRecord() override { ShowCommodity(); }
+    void showRecordOf(RecordKey key) override;
     void backToViewing() override;
     std::optional<std::string> storedName(RecordKey key) override;
     void deleteShown() override;
