@@ -90,6 +90,11 @@ private:
     BillEntry readEntry() const;
     void abandon(bool adding);
     void deleteShownBill();
+    // Once a window of the Tools has closed: the focus goes back to the
+    // number box, where it stands whenever a bill is viewed. The command
+    // that opened the window may hold it (Tab reaches the commands), and
+    // Enter there would open the window again instead of being Done.
+    void focusAfterTool();
     RecordKey m_shownKey = 0;
     QString m_typedNumber;  // the number as typed while adding
     BillPartyLists m_partyLists;

@@ -202,6 +202,7 @@ void frmBL::mlblBLParties_Click() {
         }
         FillPartyCombos();
         ShowBL(FindBLID(db(), fromQ(cmbBillNbr->currentText())));
+        focusAfterTool();
     });
 }
 
@@ -213,7 +214,12 @@ void frmBL::mlblCommodities_Click() {
         }
         FillCommodityCombos();
         ShowBL(FindBLID(db(), fromQ(cmbBillNbr->currentText())));
+        focusAfterTool();
     });
+}
+
+void frmBL::focusAfterTool() {
+    cmbBillNbr->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tw
