@@ -222,6 +222,9 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
                   PartyRow(1, "Acme Freight", 1)});
     PartyEntry good{"Acme", "1 Main", "Chicago", "60601", false, true, false};
     EXPECT_FALSE(ValidateParty(t.db(), good).has_value());
+    const char* const acmeOnFile =
+        "A B/L party named Acme Freight is already on file.  Please choose it from the list, or "
+        "give this party another name.";
     struct Row {
         std::function<void(PartyEntry&)> spoil;
         const char* message;
@@ -239,28 +242,18 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
          "txtZip"},
         // Another party's name, letter case and the blanks around it aside;
         // the message names the party on file as the list shows it.
-        {[](PartyEntry& e) { e.name = "Acme Freight"; },
-         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
-         "or give this party another name.",
-         "cmbName"},
+        {[](PartyEntry& e) { e.name = "Acme Freight"; }, acmeOnFile, "cmbName"},
         {[](PartyEntry& e) {
              e.name = "Acme Freight ";
              e.key = 2;
          },
-         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
-         "or give this party another name.",
-         "cmbName"},
-        {[](PartyEntry& e) { e.name = " ACME FREIGHT"; },
-         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
-         "or give this party another name.",
-         "cmbName"},
+         acmeOnFile, "cmbName"},
+        {[](PartyEntry& e) { e.name = " ACME FREIGHT"; }, acmeOnFile, "cmbName"},
         {[](PartyEntry& e) {
              e.name = "acme freight";
              e.key = 2;
          },
-         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
-         "or give this party another name.",
-         "cmbName"},
+         acmeOnFile, "cmbName"},
         {[](PartyEntry& e) { e.name = "Łódź Cartage"; },
          "The character \"Ł\" cannot be printed on a bill of lading.  Please type another in "
          "its place.",

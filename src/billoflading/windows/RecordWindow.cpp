@@ -23,6 +23,12 @@ void RecordWindow::setEntryState() {
     mlblSave->setEnabled(true);
 }
 
+void RecordWindow::showRecord() {
+    const bool any = cmbName->count() > 0;
+    if (any && boolAdding) cmbName->setEditText(cmbName->itemText(0));
+    showRecordOf(any ? keyOfName(fromQ(cmbName->currentText())) : 0);
+}
+
 void RecordWindow::mlblNew_Click() {
     boolAdding = true;
     setEntryState();

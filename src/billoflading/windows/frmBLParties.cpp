@@ -123,9 +123,11 @@ void frmBLParties::ClearPartyForm() {
 }
 
 void frmBLParties::ShowParty() {
-    const bool parties = cmbName->count() > 0;
-    if (parties && boolAdding) cmbName->setEditText(cmbName->itemText(0));
-    showRecordOf(parties ? FindPartyID(db(), fromQ(cmbName->currentText())) : 0);
+    showRecord();
+}
+
+RecordKey frmBLParties::keyOfName(const std::string& name) {
+    return FindPartyID(db(), name);
 }
 
 void frmBLParties::showRecordOf(RecordKey key) {

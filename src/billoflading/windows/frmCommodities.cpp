@@ -103,9 +103,11 @@ void frmCommodities::ClearCommodityForm() {
 }
 
 void frmCommodities::ShowCommodity() {
-    const bool commodities = cmbName->count() > 0;
-    if (commodities && boolAdding) cmbName->setEditText(cmbName->itemText(0));
-    showRecordOf(commodities ? FindCommodityID(db(), fromQ(cmbName->currentText())) : 0);
+    showRecord();
+}
+
+RecordKey frmCommodities::keyOfName(const std::string& name) {
+    return FindCommodityID(db(), name);
 }
 
 // A key that names no stored commodity (a description pasted while viewing

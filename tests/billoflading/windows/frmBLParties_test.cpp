@@ -283,9 +283,7 @@ void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused() {
     if (!refusal.isEmpty()) f.dialogs.expectKey('\r');
     Click(*w, "mlblSave");
     QCOMPARE(f.dialogs.unexpected, 0);
-    QStringList shown;
-    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
-    QCOMPARE(shown, refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+    QCOMPARE(ShownTexts(f.dialogs), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
     const auto names = f.db().query("SELECT Name FROM \"BL parties\" ORDER BY \"Party ID\"");
     QStringList stored;
     for (const auto& row : names) stored << QString::fromStdString(valueText(row[0]));

@@ -427,13 +427,7 @@ void frmBLTest::refusedLineWeightIsNeverStored() {
     QFETCH(QString, storedQuantity);
     QFETCH(QString, storedWeight);
     BillWindowFixture f;
-    BillRecord bill;
-    bill.BLNumber = "900";
-    bill.Date = "1/15/2008";
-    bill.ShipperID = 1;
-    bill.ConsigneeID = 2;
-    bill.Lines = {{2, "3", "450"}};
-    SaveBill(f.db(), bill, false);
+    f.storeBill("900", {{2, "3", "450"}});
     auto w = f.open<frmBL>();
     Click(*w, "mlblEdit");
     for (int i = 0; i < messages.size(); ++i) f.dialogs.expectKey('\r');
@@ -443,9 +437,7 @@ void frmBLTest::refusedLineWeightIsNeverStored() {
         QCOMPARE(Text(*w, "txtweight_0"), QString(""));
     }
     Click(*w, "mlblSave");
-    QStringList shown;
-    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
-    QCOMPARE(shown, messages);
+    QCOMPARE(ShownTexts(f.dialogs), messages);
     const auto stored = LoadBill(f.db(), 1);
     QCOMPARE(QString::fromStdString(stored->Lines.at(0).Quantity), storedQuantity);
     QCOMPARE(QString::fromStdString(stored->Lines.at(0).Weight), storedWeight);
@@ -506,13 +498,7 @@ void frmBLTest::changedCommodityKeepsNoWeightOfTheOldOne() {
     QFETCH(QString, refusal);
     QFETCH(QString, storedLine2);
     BillWindowFixture f;
-    BillRecord bill;
-    bill.BLNumber = "900";
-    bill.Date = "1/15/2008";
-    bill.ShipperID = 1;
-    bill.ConsigneeID = 2;
-    bill.Lines = {{1, "3", "75"}, {2, "3", "450"}};
-    SaveBill(f.db(), bill, false);
+    f.storeBill("900", {{1, "3", "75"}, {2, "3", "450"}});
     auto w = f.open<frmBL>();
     Click(*w, "mlblEdit");
     for (const QString& step : steps) {
@@ -528,9 +514,7 @@ void frmBLTest::changedCommodityKeepsNoWeightOfTheOldOne() {
     if (!refusal.isEmpty()) f.dialogs.expectKey('\r');
     Click(*w, "mlblSave");
     QCOMPARE(f.dialogs.unexpected, 0);
-    QStringList shown;
-    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
-    QCOMPARE(shown, refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+    QCOMPARE(ShownTexts(f.dialogs), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
     QCOMPARE(f.state().billOfLading.Editing, !refusal.isEmpty());
     const auto stored = LoadBill(f.db(), 1);
     QCOMPARE(stored->Lines.size(), std::size_t(2));

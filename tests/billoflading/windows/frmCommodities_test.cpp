@@ -316,12 +316,10 @@ void frmCommoditiesTest::descriptionDifferingInLetterCaseOrBlanksIsTheSame() {
     if (!onFile.isEmpty()) f.dialogs.expectKey('\r');
     Click(*w, "mlblSave");
     QCOMPARE(f.dialogs.unexpected, 0);
-    QStringList shown;
-    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
     const QString refusal = "A commodity described as " + onFile +
                             " is already on file.  Please choose it from the list, or give this "
                             "commodity another description.";
-    QCOMPARE(shown, onFile.isEmpty() ? QStringList{} : QStringList{refusal});
+    QCOMPARE(ShownTexts(f.dialogs), onFile.isEmpty() ? QStringList{} : QStringList{refusal});
     QStringList stored;
     for (const CommodityRecord& c : CommoditiesInKeyOrder(f.db()))
         stored << QString::fromStdString(c.Description);
