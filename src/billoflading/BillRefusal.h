@@ -2,8 +2,6 @@
 // Why a window's entries may not be saved: the message and title to show,
 // which kind of box shows it and the control that takes the focus.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 namespace tw {
@@ -16,13 +14,10 @@ struct BillRefusal {
     bool systemBox = false;
 };
 
-// A name box's text already names another record (onFile, 0 when none; own
-// is the record being saved): "<already> is already on file.  Please choose
-// it from the list, or give <instead>.", focus on the name box.
-inline std::optional<BillRefusal> NameOnFileRefusal(std::int64_t onFile, std::int64_t own,
-                                                    const std::string& already,
-                                                    const std::string& instead) {
-    if (onFile == 0 || onFile == own) return std::nullopt;
+// A name box's text is the name of another record on file: "<already> is
+// already on file.  Please choose it from the list, or give <instead>.",
+// focus on the name box.
+inline BillRefusal NameOnFileRefusal(const std::string& already, const std::string& instead) {
     return BillRefusal{
         already + " is already on file.  Please choose it from the list, or give " + instead + ".",
         "Error", "cmbName", false};

@@ -23,10 +23,10 @@ std::optional<BillRefusal> ValidateCommodity(Database& db, const CommodityEntry&
                            "txtweight", false};
     if (!IsCommodityClass(e.commodityClass))
         return BillRefusal{"Illegal NMFC class.", "Error!", "cmbCommClass", false};
-    if (auto refusal = NameOnFileRefusal(FindCommodityID(db, e.description), e.key,
-                                         "A commodity described as " + e.description,
-                                         "this commodity another description"))
-        return refusal;
+    // The message names the commodity as the list shows it.
+    if (const auto other = OtherCommodityOfSameDescription(db, e.description, e.key))
+        return NameOnFileRefusal("A commodity described as " + other->Description,
+                                 "this commodity another description");
     for (const auto& [text, box] : {std::pair{&e.description, "cmbName"}, {&e.nmfc, "txtNMFC"}}) {
         if (auto refusal = UnprintableRefusal(*text, "Error", box)) return refusal;
     }

@@ -29,10 +29,11 @@ struct CommodityEntry {
 };
 
 // The first check the entries fail: a description, a weight, a positive
-// weight, a class of the 18; then a description another commodity has on
-// file (bills name their commodities by description, so a second one would
-// take the first one's place) and a character the printed bill cannot show.
-// None when they may be stored.
+// weight, a class of the 18; then the description of another commodity on
+// file, letter case and the blanks around it aside (bills name their
+// commodities by description, and two a clerk cannot tell apart in the
+// lists would be taken for each other) and a character the printed bill
+// cannot show. None when they may be stored.
 std::optional<BillRefusal> ValidateCommodity(Database& db, const CommodityEntry& entry);
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "billoflading/CommodityStore.h"
 
 #include "billoflading/BillSql.h"
+#include "billoflading/SameName.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
@@ -53,6 +54,15 @@ std::optional<CommodityRecord> LoadCommodity(Database& db, RecordKey key) {
 
 std::vector<CommodityRecord> CommoditiesInKeyOrder(Database& db) {
     return select(db, "", {});
+}
+
+std::optional<CommodityRecord> OtherCommodityOfSameDescription(Database& db,
+                                                               const std::string& description,
+                                                               RecordKey own) {
+    for (CommodityRecord& c : CommoditiesInKeyOrder(db)) {
+        if (c.CommodityID != own && IsSameName(c.Description, description)) return std::move(c);
+    }
+    return std::nullopt;
 }
 
 RecordKey SaveCommodity(Database& db, const CommodityRecord& commodity, bool isEdit) {

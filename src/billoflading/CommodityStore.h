@@ -25,6 +25,13 @@ std::optional<CommodityRecord> LoadCommodity(Database& db, RecordKey key);
 // Every commodity in key order.
 std::vector<CommodityRecord> CommoditiesInKeyOrder(Database& db);
 
+// The first commodity in key order, other than the commodity with the key
+// own, whose description is the same name as the text (IsSameName: letter
+// case and the blanks around it aside); none when there is none.
+std::optional<CommodityRecord> OtherCommodityOfSameDescription(Database& db,
+                                                               const std::string& description,
+                                                               RecordKey own);
+
 // Adds the commodity under NextCommodityID (isEdit false) or rewrites the
 // row of commodity.CommodityID (isEdit true); returns the key. Throws
 // DbError when the edited commodity is no longer on file.

@@ -47,9 +47,9 @@ std::optional<BillRefusal> ValidateParty(Database& db, const PartyEntry& e) {
         return error("Every B/L party must have a role.  Please choose one or more of the roles.",
                      "chkShipper");
     if (!LookupPartyZip(db, e.zip)) return PartyZipRefusal();
-    if (auto refusal = NameOnFileRefusal(FindPartyID(db, e.name), e.key,
-                                         "A B/L party named " + e.name, "this party another name"))
-        return refusal;
+    // The message names the party as the list shows it.
+    if (const auto other = OtherPartyOfSameName(db, e.name, e.key))
+        return NameOnFileRefusal("A B/L party named " + other->Name, "this party another name");
     for (const auto& [text, box] :
          {std::pair{&e.name, "cmbName"}, {&e.address, "txtAddress"}, {&e.city, "txtCity"}}) {
         if (auto refusal = UnprintableRefusal(*text, "Error", box)) return refusal;

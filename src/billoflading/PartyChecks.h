@@ -30,10 +30,11 @@ BillRefusal PartyZipRefusal();
 
 // The first check the party fails: name, address, city, a role, and then
 // the ZIP or postal code again (a code typed into the box and never left
-// would otherwise be stored unchecked); a name another party has on file
-// (every bill names its parties by name, so a second party of that name
-// would take the first one's place); a character the printed bill cannot
-// show. None when it may be stored.
+// would otherwise be stored unchecked); the name of another party on file,
+// letter case and the blanks around it aside (every bill names its parties
+// by name, and two parties a clerk cannot tell apart in the lists would be
+// taken for each other); a character the printed bill cannot show. None
+// when it may be stored.
 std::optional<BillRefusal> ValidateParty(Database& db, const PartyEntry& entry);
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "billoflading/PartyStore.h"
 
 #include "billoflading/BillSql.h"
+#include "billoflading/SameName.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
@@ -45,6 +46,14 @@ std::optional<PartyRecord> LoadParty(Database& db, RecordKey key) {
 
 std::vector<PartyRecord> PartiesInKeyOrder(Database& db) {
     return select(db, "", {});
+}
+
+std::optional<PartyRecord> OtherPartyOfSameName(Database& db, const std::string& name,
+                                                RecordKey own) {
+    for (PartyRecord& party : PartiesInKeyOrder(db)) {
+        if (party.PartyID != own && IsSameName(party.Name, name)) return std::move(party);
+    }
+    return std::nullopt;
 }
 
 RecordKey SaveParty(Database& db, const PartyRecord& party, bool isEdit) {

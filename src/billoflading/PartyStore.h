@@ -24,6 +24,12 @@ std::optional<PartyRecord> LoadParty(Database& db, RecordKey key);
 // Every party in key order.
 std::vector<PartyRecord> PartiesInKeyOrder(Database& db);
 
+// The first party in key order, other than the party with the key own,
+// whose name is the same name as the text (IsSameName: letter case and the
+// blanks around it aside); none when there is none.
+std::optional<PartyRecord> OtherPartyOfSameName(Database& db, const std::string& name,
+                                                RecordKey own);
+
 // Adds the party under NextPartyID (isEdit false) or rewrites the row of
 // party.PartyID (isEdit true); returns the key. Throws DbError when the
 // edited party is no longer on file.

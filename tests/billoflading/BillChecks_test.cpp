@@ -222,6 +222,9 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
                   PartyRow(1, "Acme Freight", 1)});
     PartyEntry good{"Acme", "1 Main", "Chicago", "60601", false, true, false};
     EXPECT_FALSE(ValidateParty(t.db(), good).has_value());
+    const char* const acmeOnFile =
+        "A B/L party named Acme Freight is already on file.  Please choose it from the list, or "
+        "give this party another name.";
     struct Row {
         std::function<void(PartyEntry&)> spoil;
         const char* message;
@@ -237,19 +240,20 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
          "chkShipper"},
         {[](PartyEntry& e) { e.zip = "99999"; }, "This is not a legal ZIP or Postal code.",
          "txtZip"},
-        // Another party's name, blanks around it aside, as the bills look
-        // their parties up; a name differing in letter case is another name.
-        {[](PartyEntry& e) { e.name = "Acme Freight"; },
-         "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
-         "or give this party another name.",
-         "cmbName"},
+        // Another party's name, letter case and the blanks around it aside;
+        // the message names the party on file as the list shows it.
+        {[](PartyEntry& e) { e.name = "Acme Freight"; }, acmeOnFile, "cmbName"},
         {[](PartyEntry& e) {
              e.name = "Acme Freight ";
              e.key = 2;
          },
-         "A B/L party named Acme Freight  is already on file.  Please choose it from the list, "
-         "or give this party another name.",
-         "cmbName"},
+         acmeOnFile, "cmbName"},
+        {[](PartyEntry& e) { e.name = " ACME FREIGHT"; }, acmeOnFile, "cmbName"},
+        {[](PartyEntry& e) {
+             e.name = "acme freight";
+             e.key = 2;
+         },
+         acmeOnFile, "cmbName"},
         {[](PartyEntry& e) { e.name = "Łódź Cartage"; },
          "The character \"Ł\" cannot be printed on a bill of lading.  Please type another in "
          "its place.",
@@ -270,13 +274,13 @@ TEST(PartyEntries, RefusalsInOrderAndTheZipCheckedAgain) {
     PartyEntry blanks = good;
     blanks.name = "  ";  // tested as it stands: blanks pass
     EXPECT_FALSE(ValidateParty(t.db(), blanks).has_value());
-    for (const char* name : {"Acme", "ACME FREIGHT", "Acme Freight Lines"}) {
+    for (const char* name : {"Acme", "ACME  FREIGHT", "Acme Freight Lines"}) {
         PartyEntry other = good;
         other.name = name;
         EXPECT_FALSE(ValidateParty(t.db(), other).has_value()) << name;
     }
-    PartyEntry itself = good;  // the party edited keeps its own name
-    itself.name = "Acme Freight";
+    PartyEntry itself = good;  // the party edited keeps its own name, in any letters
+    itself.name = "ACME FREIGHT";
     itself.key = 1;
     itself.address = "Zürich Straße 1 – Süd";  // Windows-1252 letters and dash print
     EXPECT_FALSE(ValidateParty(t.db(), itself).has_value());
@@ -301,7 +305,11 @@ TEST(CommodityEntries, RefusalsWithTheirTitles) {
         {"Nuts", "25", "100.0", "Illegal NMFC class.", "Error!", "cmbCommClass"},
         {"Nuts", "25", "", "Illegal NMFC class.", "Error!", "cmbCommClass"},
         {" Bolts", "25", "70",
-         "A commodity described as  Bolts is already on file.  Please choose it from the list, "
+         "A commodity described as Bolts is already on file.  Please choose it from the list, "
+         "or give this commodity another description.",
+         "Error", "cmbName"},
+        {"BOLTS ", "25", "70",
+         "A commodity described as Bolts is already on file.  Please choose it from the list, "
          "or give this commodity another description.",
          "Error", "cmbName"},
         {"Bolts \xE2\x86\x92 M8", "25", "70",
@@ -321,6 +329,7 @@ TEST(CommodityEntries, RefusalsWithTheirTitles) {
     EXPECT_EQ(nmfc->focus, "txtNMFC");
     EXPECT_FALSE(ValidateCommodity(t.db(), {"Nuts", "25", "", "77.5"}).has_value());
     EXPECT_FALSE(ValidateCommodity(t.db(), {"Bolts", "25", "", "77.5", 1}).has_value());
+    EXPECT_FALSE(ValidateCommodity(t.db(), {"bolts", "25", "", "77.5", 1}).has_value());
 }
 
 // The printed form shows Windows-1252: Latin letters with their accents,

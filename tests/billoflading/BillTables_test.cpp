@@ -56,6 +56,34 @@ TEST(BillLookups, NamesCompareWithoutSurroundingBlanksButWithLetterCase) {
     EXPECT_EQ(FindCommodityID(t.db(), "bolts"), 0);
 }
 
+// Save's check for a name on file: letter case and the blanks around it
+// aside, the first other record in key order, never the record saved.
+TEST(BillLookups, AnotherRecordOfTheSameName) {
+    BillTestDb t({PartyRow(3, "Omega Supply", 1), PartyRow(7, "OMEGA SUPPLY", 2),
+                  PartyRow(9, "Maple Billing", 4), CommodityRow(2, "Bolts"),
+                  CommodityRow(4, "Anvils")});
+    struct Row {
+        const char* name;
+        RecordKey own;
+        RecordKey found;  // 0: none
+    };
+    const Row parties[] = {
+        {"omega supply ", 0, 3},  // 3 and 7 alike: the lower key
+        {"Omega Supply", 3, 7},   // the party saved is passed over
+        {"Omega Supply", 7, 3},  {"Maple Billing", 9, 0}, {"MAPLE BILLING", 0, 9}, {"Maple", 0, 0},
+    };
+    for (const Row& r : parties) {
+        const auto other = OtherPartyOfSameName(t.db(), r.name, r.own);
+        EXPECT_EQ(other ? other->PartyID : 0, r.found) << r.name << ", own " << r.own;
+    }
+    const Row commodities[] = {{" BOLTS", 0, 2}, {"bolts", 2, 0}, {"anvils", 2, 4}, {"Bolt", 0, 0}};
+    for (const Row& r : commodities) {
+        const auto other = OtherCommodityOfSameDescription(t.db(), r.name, r.own);
+        EXPECT_EQ(other ? other->CommodityID : 0, r.found) << r.name << ", own " << r.own;
+    }
+    EXPECT_EQ(OtherPartyOfSameName(t.db(), "omega supply", 0)->Name, "Omega Supply");
+}
+
 TEST(BillLookups, EmptyTablesFindNothing) {
     BillTestDb t;
     EXPECT_EQ(FindBLID(t.db(), "1001"), 0);

@@ -37,8 +37,11 @@ void BillWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (m_abandon != nullptr && m_abandon->isEnabled() && m_abandon->text() == "Abandon")
+        if (m_abandon != nullptr && m_abandon->isEnabled() && m_abandon->text() == "Abandon") {
             emit m_abandon->clicked();
+        } else if (m_done != nullptr && m_done->isEnabled()) {
+            mlblDone_Click();
+        }
         return;
     }
     QDialog::keyPressEvent(event);
@@ -92,8 +95,10 @@ void BillWindow::guarded(const std::function<void()>& command) {
 }
 
 bool BillWindow::isRefusedNameKey(const QKeyEvent* event) {
-    // Tab moves the focus on; it types nothing.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    // Tab moves the focus on and Esc is Done; neither types anything.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
+        event->key() == Qt::Key_Escape)
+        return false;
     const QString text = event->text();
     return !text.isEmpty() && text != "\b" && text != "\r";
 }

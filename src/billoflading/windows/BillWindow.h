@@ -3,9 +3,9 @@
 // (Done is the way out, and only while Done is enabled), Enter does what
 // Save does while a record is added or edited and what Done does while
 // viewing, Esc what Abandon does while a record is added or edited (it asks
-// first) and nothing while viewing, Tab runs through the boxes and then the
-// command labels, the pointer over the window unlights the label buttons,
-// and a command's database or data fault is an "Error" message.
+// first) and what Done does while viewing, Tab runs through the boxes and
+// then the command labels, the pointer over the window unlights the label
+// buttons, and a command's database or data fault is an "Error" message.
 
 #include <QDialog>
 #include <functional>
@@ -54,7 +54,7 @@ protected:
     // Runs a command; a fault ends it with an "Error" message.
     void guarded(const std::function<void()>& command);
     // Whether a key typed into a name box while viewing is refused: every
-    // character but Backspace and Enter (Tab moves on).
+    // character but Backspace and Enter (Tab moves on, Esc is Done).
     static bool isRefusedNameKey(const QKeyEvent* event);
     Database& db();
 

@@ -23,6 +23,12 @@ void RecordWindow::setEntryState() {
     mlblSave->setEnabled(true);
 }
 
+void RecordWindow::showRecord() {
+    const bool any = cmbName->count() > 0;
+    if (any && boolAdding) cmbName->setEditText(cmbName->itemText(0));
+    showRecordOf(any ? keyOfName(fromQ(cmbName->currentText())) : 0);
+}
+
 void RecordWindow::mlblNew_Click() {
     boolAdding = true;
     setEntryState();
@@ -66,14 +72,14 @@ void RecordWindow::abandon(bool adding) {
     boolAdding = false;
 }
 
-void RecordWindow::showSaved(const std::string& name) {
-    backToViewing();
-    fillNames();
-    cmbName->setEditText(toQ(name));
-    showRecord();
-    cmbName->setFocus();
+void RecordWindow::showSaved(RecordKey key) {
     boolAdding = false;
     boolEditing = false;
+    backToViewing();
+    fillNames();
+    if (const auto name = storedName(key)) cmbName->setEditText(toQ(*name));
+    showRecordOf(key);
+    cmbName->setFocus();
 }
 
 void RecordWindow::showFirstRecord() {

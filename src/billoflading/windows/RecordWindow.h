@@ -33,7 +33,11 @@ protected:
     // The window's own parts.
     virtual void fillNames() = 0;
     virtual void clearForm() = 0;
-    virtual void showRecord() = 0;
+    // Shows the record with the key (the boxes empty when it is not on
+    // file) and labels the commands for viewing.
+    virtual void showRecordOf(RecordKey key) = 0;
+    // The key of the record the name finds; 0 when none.
+    virtual RecordKey keyOfName(const std::string& name) = 0;
     // Back to viewing: the Delete caption and the boxes a viewed record has.
     virtual void backToViewing() = 0;
     // The stored name of a record, or nothing when it is gone.
@@ -43,8 +47,13 @@ protected:
 
     // Labels the commands while a record is added or edited.
     void setEntryState();
-    // After a save: the list refilled and the saved record shown.
-    void showSaved(const std::string& name);
+    // Shows the record named in the name box; while adding, the box first
+    // takes the first name of the list.
+    void showRecord();
+    // After a save: viewing again, the list refilled and the record saved
+    // shown, found by its key: neither its place in the list nor its name
+    // (which rows copied in from elsewhere may share) tells which it is.
+    void showSaved(RecordKey key);
     // After a deletion: the list refilled and its first record shown.
     void showFirstRecord();
     // A name picked from the list; refused while adding or editing.

@@ -139,10 +139,18 @@ void frmBL::connectControls() {
     for (int i = 0; i < kBillLines; ++i) {
         txtQuantity[i]->installEventFilter(this);
         txtweight[i]->installEventFilter(this);
-        const auto due = [this, i](bool on) { m_weightDue[static_cast<std::size_t>(i)] = on; };
-        connect(txtQuantity[i], &QLineEdit::textEdited, this, [due] { due(true); });
-        connect(cmbItem[i], &QComboBox::activated, this, [due] { due(true); });
-        connect(txtweight[i], &QLineEdit::textEdited, this, [due] { due(false); });
+        const auto line = static_cast<std::size_t>(i);
+        connect(txtQuantity[i], &QLineEdit::textEdited, this,
+                [this, line] { m_weightDue[line] = true; });
+        connect(cmbItem[i], &QComboBox::activated, this, [this, i, line] {
+            m_weightDue[line] = true;
+            m_itemChanged[line] = true;
+            clearStaleWeight(i);
+        });
+        connect(txtweight[i], &QLineEdit::textEdited, this, [this, line] {
+            m_weightDue[line] = false;
+            m_itemChanged[line] = false;
+        });
     }
     if (QWidget* picture = findChild<QWidget*>("Image1")) picture->installEventFilter(this);
 }
@@ -179,14 +187,13 @@ bool frmBL::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Typed into the number box while not adding: every key is refused, the
-// number of the bill shown put back; but Enter, which this box receives
-// whenever a bill is shown, goes on to Done.
+// number of the bill shown put back; but Enter and Esc, which this box
+// receives whenever a bill is shown, go on to Done.
 bool frmBL::cmbBillNbr_KeyPress(QKeyEvent* event) {
     if (m_state.billOfLading.Adding) return false;
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
-    const bool typed =
-        !event->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Escape;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return false;
+    const bool typed = !event->text().isEmpty() || key == Qt::Key_Backspace;
     if (!typed) return false;  // arrows still move through the list
     Message(m_state, m_dialogs, this, "You cannot change a B/L number.  Add a new B/L instead.",
             kStyleOk, "Error");

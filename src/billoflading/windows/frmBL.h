@@ -84,9 +84,17 @@ private:
     // Brings every line whose quantity or commodity changed since its weight
     // was set up to date; false when one is refused.
     bool updateDueWeights();
+    // Empties the weight box of a line whose commodity changed since its
+    // weight was set and that has no quantity to weigh the new one by.
+    void clearStaleWeight(int line);
     BillEntry readEntry() const;
     void abandon(bool adding);
     void deleteShownBill();
+    // Once a window of the Tools has closed: the focus goes back to the
+    // number box, where it stands whenever a bill is viewed. The command
+    // that opened the window may hold it (Tab reaches the commands), and
+    // Enter there would open the window again instead of being Done.
+    void focusAfterTool();
     RecordKey m_shownKey = 0;
     QString m_typedNumber;  // the number as typed while adding
     BillPartyLists m_partyLists;
@@ -95,6 +103,9 @@ private:
     // Lines whose quantity or commodity changed since their weight was
     // computed or typed: their weight box does not show their entry yet.
     std::array<bool, kBillLines> m_weightDue{};
+    // Lines whose commodity changed since their weight was computed or
+    // typed: their weight, if any, is another commodity's.
+    std::array<bool, kBillLines> m_itemChanged{};
 
     QComboBox* cmbBillNbr = nullptr;
     QLineEdit* txtDate = nullptr;

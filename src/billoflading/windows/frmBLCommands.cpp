@@ -143,14 +143,27 @@ void frmBL::cmbBillNbr_Click() {
     });
 }
 
+namespace {
+
+bool hasQuantity(const std::string& quantity) {
+    return !quantity.empty() && LeadingNumber(quantity) > 0;
+}
+
+}  // namespace
+
 bool frmBL::txtQuantity_LostFocus(int line) {
     if (m_inLineWeight) return true;
     m_weightDue[static_cast<std::size_t>(line)] = false;
     const std::string quantity = fromQ(txtQuantity[line]->text());
     const std::string item = fromQ(cmbItem[line]->currentText());
-    if (quantity.empty() || LeadingNumber(quantity) <= 0 || !IsLineFilled(item)) return true;
+    if (!hasQuantity(quantity)) {
+        clearStaleWeight(line);
+        return true;
+    }
+    if (!IsLineFilled(item)) return true;
     const auto weight = LineWeight(db(), item, quantity);
     if (!weight) return true;
+    m_itemChanged[static_cast<std::size_t>(line)] = false;
     if (*weight >= kBillWeightLimit) {
         // The weight of the earlier quantity must not stay beside this one,
         // where Save would store it: the line waits for a quantity that
@@ -164,6 +177,14 @@ bool frmBL::txtQuantity_LostFocus(int line) {
     }
     txtweight[line]->setText(QString::number(*weight));
     return true;
+}
+
+// Save then refuses a line left with a commodity and no weight, rather than
+// store the weight of the commodity the line had before.
+void frmBL::clearStaleWeight(int line) {
+    if (m_itemChanged[static_cast<std::size_t>(line)] &&
+        !hasQuantity(fromQ(txtQuantity[line]->text())))
+        txtweight[line]->clear();
 }
 
 bool frmBL::updateDueWeights() {
@@ -181,6 +202,7 @@ void frmBL::mlblBLParties_Click() {
         }
         FillPartyCombos();
         ShowBL(FindBLID(db(), fromQ(cmbBillNbr->currentText())));
+        focusAfterTool();
     });
 }
 
@@ -192,7 +214,12 @@ void frmBL::mlblCommodities_Click() {
         }
         FillCommodityCombos();
         ShowBL(FindBLID(db(), fromQ(cmbBillNbr->currentText())));
+        focusAfterTool();
     });
+}
+
+void frmBL::focusAfterTool() {
+    cmbBillNbr->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tw

@@ -131,23 +131,25 @@ void frmBLParties::ClearPartyForm() {
 }
 
 void frmBLParties::ShowParty() {
+    showRecord();
+}
+
+RecordKey frmBLParties::keyOfName(const std::string& name) {
+    return FindPartyID(db(), name);
+}
+
+void frmBLParties::showRecordOf(RecordKey key) {
     ClearPartyForm();
-    m_shownKey = 0;
-    const bool parties = cmbName->count() > 0;
-    if (parties) {
-        if (boolAdding) cmbName->setEditText(cmbName->itemText(0));
-        m_shownKey = FindPartyID(db(), fromQ(cmbName->currentText()));
-        if (const auto party = LoadParty(db(), m_shownKey)) {
-            txtAddress->setText(toQ(party->Address));
-            txtCity->setText(toQ(party->City));
-            txtZip->setText(toQ(party->Zip));
-            lblState->setText(toQ(party->State));
-            chkShipper->setChecked(HasShipperRole(party->Role));
-            chkConsignee->setChecked(HasConsigneeRole(party->Role));
-            chkBillTo->setChecked(HasBillToRole(party->Role));
-        } else {
-            m_shownKey = 0;
-        }
+    const auto party = key != 0 ? LoadParty(db(), key) : std::nullopt;
+    m_shownKey = party ? key : 0;
+    if (party) {
+        txtAddress->setText(toQ(party->Address));
+        txtCity->setText(toQ(party->City));
+        txtZip->setText(toQ(party->Zip));
+        lblState->setText(toQ(party->State));
+        chkShipper->setChecked(HasShipperRole(party->Role));
+        chkConsignee->setChecked(HasConsigneeRole(party->Role));
+        chkBillTo->setChecked(HasBillToRole(party->Role));
     }
     m_typedName = cmbName->currentText();
     mlblEdit->setEnabled(m_shownKey != 0);
@@ -186,8 +188,7 @@ void frmBLParties::mlblSave_Click() {
                           LookupPartyZip(db(), entry.zip).value_or(std::string()),
                           CanonicalPostalCode(entry.zip),
                           RoleOf(boolShipper, boolConsignee, boolBillTo)};
-        SaveParty(db(), party, editing);
-        showSaved(party.Name);
+        showSaved(SaveParty(db(), party, editing));
     });
 }
 

@@ -85,8 +85,11 @@ void frmBL::mlblPrint_Click() {
 void frmBL::mlblConfig_Click() {
     guarded([this] {
         WindowPrompter prompter(m_state, m_dialogs, this);
-        frmBLConfig window(m_state, m_dialogs, prompter, printSwitches, this);
-        m_dialogs.exec(window);
+        {
+            frmBLConfig window(m_state, m_dialogs, prompter, printSwitches, this);
+            m_dialogs.exec(window);
+        }
+        focusAfterTool();
     });
 }
 

@@ -55,6 +55,7 @@ void frmBL::ClearBLForm() {
     txtProNumber->clear();
     txtPONbr->clear();
     m_weightDue = {};
+    m_itemChanged = {};
     for (int i = 0; i < kBillLines; ++i) {
         cmbItem[i]->setCurrentIndex(0);
         txtQuantity[i]->clear();

@@ -103,22 +103,26 @@ void frmCommodities::ClearCommodityForm() {
 }
 
 void frmCommodities::ShowCommodity() {
+    showRecord();
+}
+
+RecordKey frmCommodities::keyOfName(const std::string& name) {
+    return FindCommodityID(db(), name);
+}
+
+// A key that names no stored commodity (a description pasted while viewing
+// finds none): the entries stay empty and there is nothing to edit or
+// delete.
+void frmCommodities::showRecordOf(RecordKey key) {
     ClearCommodityForm();
-    m_shownKey = 0;
-    if (cmbName->count() > 0) {
-        if (boolAdding) cmbName->setEditText(cmbName->itemText(0));
-        m_shownKey = FindCommodityID(db(), fromQ(cmbName->currentText()));
-        if (const auto c = LoadCommodity(db(), m_shownKey)) {
-            txtNMFC->setText(toQ(c->Nmfc));
-            txtweight->setText(QString::number(c->Weight));
-            chkHazMat->setChecked(c->isHazardous());
-            const int cls = cmbCommClass->findText(toQ(c->Class), Qt::MatchExactly);
-            cmbCommClass->setCurrentIndex(cls >= 0 ? cls : 0);
-        } else {
-            // A description that names no stored commodity: the entries
-            // stay empty and there is nothing to edit or delete.
-            m_shownKey = 0;
-        }
+    const auto c = key != 0 ? LoadCommodity(db(), key) : std::nullopt;
+    m_shownKey = c ? key : 0;
+    if (c) {
+        txtNMFC->setText(toQ(c->Nmfc));
+        txtweight->setText(QString::number(c->Weight));
+        chkHazMat->setChecked(c->isHazardous());
+        const int cls = cmbCommClass->findText(toQ(c->Class), Qt::MatchExactly);
+        cmbCommClass->setCurrentIndex(cls >= 0 ? cls : 0);
     }
     m_typedName = cmbName->currentText();
     mlblEdit->setEnabled(m_shownKey != 0);
@@ -152,8 +156,7 @@ void frmCommodities::mlblSave_Click() {
         c.Nmfc = entry.nmfc;
         c.Class = entry.commodityClass;
         c.Hazmat = chkHazMat->isChecked() ? 1 : 0;
-        SaveCommodity(db(), c, editing);
-        showSaved(c.Description);
+        showSaved(SaveCommodity(db(), c, editing));
     });
 }
 

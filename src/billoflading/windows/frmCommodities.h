@@ -33,7 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void fillNames() override;
     void clearForm() override { ClearCommodityForm(); }
-    void showRecord() override { ShowCommodity(); }
+    void showRecordOf(RecordKey key) override;
+    RecordKey keyOfName(const std::string& name) override;
     void backToViewing() override;
     std::optional<std::string> storedName(RecordKey key) override;
     void deleteShown() override;

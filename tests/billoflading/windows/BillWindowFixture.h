@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "billoflading/BillStore.h"
 #include "billoflading/CommodityStore.h"
@@ -39,15 +41,16 @@ public:
     AppState& state() { return m_tariff.state(); }
     Database& db() { return *m_tariff.state().db().dbTariff; }
 
-    // A stored bill of Acme to Birch with one line of 3 Bolts.
-    RecordKey storeBill(const std::string& number) {
+    // A stored bill of Acme to Birch, by default with one line of 3 Bolts.
+    RecordKey storeBill(const std::string& number,
+                        const std::vector<BillLine>& lines = {{1, "3", "75"}}) {
         BillRecord bill;
         bill.BLNumber = number;
         bill.Date = "1/15/2008";
         bill.ShipperID = 1;
         bill.ConsigneeID = 2;
         bill.Instructions = "Dock 4";
-        bill.Lines = {{1, "3", "75"}};
+        bill.Lines = lines;
         return SaveBill(db(), bill, false);
     }
 
@@ -88,6 +91,13 @@ inline QString OnlySystemMessage(const ScriptedDialogs& dialogs) {
     if (dialogs.systemMessages.size() != 1)
         return QString("%1 system messages").arg(dialogs.systemMessages.size());
     return dialogs.systemMessages[0].title + ": " + dialogs.systemMessages[0].text;
+}
+
+// The texts of the program's message windows shown, in turn.
+inline QStringList ShownTexts(const ScriptedDialogs& dialogs) {
+    QStringList texts;
+    for (const ShownWindow& message : dialogs.shown) texts << message.text;
+    return texts;
 }
 
 // Clicks into the box and types, as a user does.

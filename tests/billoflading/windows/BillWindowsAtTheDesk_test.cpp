@@ -1,10 +1,11 @@
 // The bill-of-lading windows as a clerk meets them: a command that cannot be
 // used while a record is being added must look dimmed even after the pointer
 // has passed over the other commands (the hover colours every label); Esc
-// abandons a record being added, after the question, and does nothing while
-// viewing; Enter in the bill number box of a viewed bill is Done, Enter in
-// a box of a record being added is Save; Tab reaches every command that can
-// be used.
+// abandons a record being added, after the question, and is Done while
+// viewing, wherever the focus is; Enter in the bill number box of a viewed
+// bill is Done, Enter in a box of a record being added is Save; Tab reaches
+// every command that can be used; a window of the bill window's Tools gives
+// the focus back to the number box when it closes.
 
 #include <QCheckBox>
 #include <QImage>
@@ -68,12 +69,15 @@ void checkEscAbandons(const char* nameBox) {
     QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
     QVERIFY(Enabled(*w, "mlblDone"));
     QVERIFY(w->isVisible());
-
-    // Viewing: Esc asks nothing and leaves the window open.
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
-    QVERIFY(w->isVisible());
     QCOMPARE(f.dialogs.unexpected, 0);
+}
+
+// One of the three windows, shown and active, with a bill on file.
+std::unique_ptr<QDialog> openWindow(BillWindowFixture& f, const QString& window) {
+    f.storeBill("900");
+    if (window == "bill") return f.open<frmBL>();
+    if (window == "parties") return f.open<frmBLParties>();
+    return f.open<frmCommodities>();
 }
 
 // The controls the focus visits, Tab by Tab, from the box given.
@@ -101,6 +105,91 @@ private slots:
     void escAbandonsTheNewRecord_bill() { checkEscAbandons<frmBL>("cmbBillNbr"); }
     void escAbandonsTheNewRecord_parties() { checkEscAbandons<frmBLParties>("cmbName"); }
     void escAbandonsTheNewRecord_commodities() { checkEscAbandons<frmCommodities>("cmbName"); }
+
+    // Esc while viewing closes the window as Done does: no question, no
+    // refusal of a typed key, whichever control holds the focus.
+    void escWhileViewingIsDone_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("textField");  // the key goes to the combo box's text field
+        QTest::newRow("bill, number box") << "bill"
+                                          << "cmbBillNbr" << false;
+        QTest::newRow("bill, number box's text field") << "bill"
+                                                       << "cmbBillNbr" << true;
+        QTest::newRow("bill, a command reached by Tab") << "bill"
+                                                        << "mlblConfig" << false;
+        QTest::newRow("parties, name box") << "parties"
+                                           << "cmbName" << false;
+        QTest::newRow("parties, name box's text field") << "parties"
+                                                        << "cmbName" << true;
+        QTest::newRow("commodities, description's text field") << "commodities"
+                                                               << "cmbName" << true;
+        QTest::newRow("commodities, weight box") << "commodities"
+                                                 << "txtweight" << false;
+    }
+    void escWhileViewingIsDone() {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(bool, textField);
+        BillWindowFixture f;
+        auto w = openWindow(f, window);
+        QWidget* target = Find<QWidget>(*w, focus);
+        target->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(Focused(*w), focus);
+        if (textField) target = Find<QComboBox>(*w, focus)->lineEdit();
+        QTest::keyClick(textField ? target : QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(0));
+        QCOMPARE(f.dialogs.systemMessages.size(), std::size_t(0));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+    }
+
+    // The command that opened a window of the Tools, reached by Tab, held
+    // the focus; when the window closes the focus is back in the number
+    // box, so Enter is Done and does not open the window again.
+    void toolWindowGivesTheFocusBackToTheNumberBox_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("backtabs");  // from the number box; 0: the command is clicked
+        QTest::newRow("Config, by Backtab and Enter") << "mlblConfig" << 1;
+        QTest::newRow("Config, by a click") << "mlblConfig" << 0;
+        QTest::newRow("Commodities, by Backtab and Enter") << "mlblCommodities" << 2;
+        QTest::newRow("B/L Parties, by Backtab and Enter") << "mlblBLParties" << 3;
+    }
+    void toolWindowGivesTheFocusBackToTheNumberBox() {
+        QFETCH(QString, command);
+        QFETCH(int, backtabs);
+        BillWindowFixture f;
+        auto w = openWindow(f, "bill");
+        Find<QWidget>(*w, "cmbBillNbr")->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < backtabs; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QApplication::processEvents();
+        }
+        QCOMPARE(Focused(*w), backtabs > 0 ? command : QString("cmbBillNbr"));
+        QString opened;
+        f.dialogs.expect([&opened](QDialog& d) {
+            opened = d.objectName();
+            Click(d, "mlblDone");
+        });
+        if (backtabs > 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            Click(*w, command.toUtf8().constData());
+        }
+        QApplication::processEvents();
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(opened, command == "mlblConfig"        ? QString("frmBLConfig")
+                         : command == "mlblCommodities" ? QString("frmCommodities")
+                                                        : QString("frmBLParties"));
+        QCOMPARE(Focused(*w), QString("cmbBillNbr"));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QVERIFY(!w->isVisible());
+    }
 
     void enterInABoxSavesTheNewRecord_bill() {
         BillWindowFixture f;

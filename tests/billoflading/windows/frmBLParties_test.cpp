@@ -42,7 +42,7 @@ class frmBLPartiesTest : public QObject {
 private slots:
     void zipCheckOnLeavingTheBox_data();
     void zipCheckOnLeavingTheBox();
-    void newPartyIsStoredWithItsRolesAndTheFirstPartyShown();
+    void newPartyIsStoredWithItsRolesAndShownAfterSave();
     void saveRefusesAPartyWithoutARoleOrWithAnUncheckedCode();
     void typingANameWhileViewingIsRefused();
     void partyOnStoredBillsIsNotDeleted();
@@ -93,7 +93,7 @@ void frmBLPartiesTest::zipCheckOnLeavingTheBox() {
     }
 }
 
-void frmBLPartiesTest::newPartyIsStoredWithItsRolesAndTheFirstPartyShown() {
+void frmBLPartiesTest::newPartyIsStoredWithItsRolesAndShownAfterSave() {
     BillWindowFixture f;
     auto w = f.open<frmBLParties>();
     QCOMPARE(Text(*w, "cmbName"), QString("Acme Freight"));
@@ -116,13 +116,13 @@ void frmBLPartiesTest::newPartyIsStoredWithItsRolesAndTheFirstPartyShown() {
     QCOMPARE(party->Zip, std::string("H2X1Y4"));
     QCOMPARE(party->State, std::string("QC"));
     QCOMPARE(party->Address, std::string("12 Rue d'Été"));
-    // Viewing again, on the first party of the list.
+    // Viewing again, on the party just saved, with its two roles.
     QVERIFY(!w->boolAdding);
     QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
-    QCOMPARE(Text(*w, "cmbName"), QString("Acme Freight"));
+    QCOMPARE(Text(*w, "cmbName"), QString("Nord Ltée"));
+    QCOMPARE(Text(*w, "lblState"), QString("QC"));
     QVERIFY(!Enabled(*w, "txtAddress"));
-    // Chosen from the list, the new party shows its two roles.
-    Pick(*w, "cmbName", "Nord Ltée");
+    QVERIFY(Enabled(*w, "mlblEdit"));
     QVERIFY(Find<QCheckBox>(*w, "chkConsignee")->isChecked());
     QVERIFY(Find<QCheckBox>(*w, "chkBillTo")->isChecked());
     QVERIFY(!Find<QCheckBox>(*w, "chkShipper")->isChecked());
@@ -240,11 +240,27 @@ void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused_data() {
         << "Acme Freight"
         << "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
            "or give this party another name.";
+    // Letter case and the blanks around a name aside, it is the same name;
+    // the message names the party as the list shows it.
+    QTest::newRow("new, a stored name in capitals and a blank after")
+        << ""
+        << "ACME FREIGHT "
+        << "A B/L party named Acme Freight is already on file.  Please choose it from the list, "
+           "or give this party another name.";
+    QTest::newRow("renamed to a stored name in small letters")
+        << "Cedar Billing"
+        << "birch lumber"
+        << "A B/L party named Birch Lumber is already on file.  Please choose it from the list, "
+           "or give this party another name.";
+    QTest::newRow("renamed to its own name in capitals") << "Cedar Billing"
+                                                         << "CEDAR BILLING"
+                                                         << "";
 }
 
 // The name is typed, the box left with Tab, then Save: what was typed is
 // stored, or refused when another party has it; Acme Freight (party 1) stays
-// the only party of its name, so the bills naming it keep naming it.
+// the only party of its name, so the bills naming it keep naming it. A party
+// saved is the one the window shows then, whatever its place in the list.
 void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused() {
     QFETCH(QString, edited);
     QFETCH(QString, typed);
@@ -267,9 +283,7 @@ void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused() {
     if (!refusal.isEmpty()) f.dialogs.expectKey('\r');
     Click(*w, "mlblSave");
     QCOMPARE(f.dialogs.unexpected, 0);
-    QStringList shown;
-    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
-    QCOMPARE(shown, refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+    QCOMPARE(ShownTexts(f.dialogs), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
     const auto names = f.db().query("SELECT Name FROM \"BL parties\" ORDER BY \"Party ID\"");
     QStringList stored;
     for (const auto& row : names) stored << QString::fromStdString(valueText(row[0]));
@@ -282,6 +296,11 @@ void frmBLPartiesTest::nameBoxKeepsWhatIsTypedAndANameOnFileIsRefused() {
         }
     }
     QCOMPARE(stored, expected);
+    if (!refusal.isEmpty()) return;
+    QVERIFY(!w->boolAdding && !w->boolEditing);
+    QCOMPARE(Text(*w, "cmbName"), typed);
+    QCOMPARE(Text(*w, "txtAddress"), edited.isEmpty() ? QString("12 Rue d'Été") : "5 Elm Rd");
+    QVERIFY(Find<QCheckBox>(*w, "chkBillTo")->isChecked());
 }
 
 QTEST_MAIN(frmBLPartiesTest)

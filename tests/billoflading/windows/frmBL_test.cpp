@@ -54,6 +54,8 @@ private slots:
     void refusedLineWeightIsNeverStored_data();
     void refusedLineWeightIsNeverStored();
     void lineWithACommodityAndNoWeightIsRefused();
+    void changedCommodityKeepsNoWeightOfTheOldOne_data();
+    void changedCommodityKeepsNoWeightOfTheOldOne();
     void billWithAMissingPartyShowsItEmptyWithAnError();
     void mainWindowLabelOpensTheWindowAndDoneReturns();
 };
@@ -425,13 +427,7 @@ void frmBLTest::refusedLineWeightIsNeverStored() {
     QFETCH(QString, storedQuantity);
     QFETCH(QString, storedWeight);
     BillWindowFixture f;
-    BillRecord bill;
-    bill.BLNumber = "900";
-    bill.Date = "1/15/2008";
-    bill.ShipperID = 1;
-    bill.ConsigneeID = 2;
-    bill.Lines = {{2, "3", "450"}};
-    SaveBill(f.db(), bill, false);
+    f.storeBill("900", {{2, "3", "450"}});
     auto w = f.open<frmBL>();
     Click(*w, "mlblEdit");
     for (int i = 0; i < messages.size(); ++i) f.dialogs.expectKey('\r');
@@ -441,9 +437,7 @@ void frmBLTest::refusedLineWeightIsNeverStored() {
         QCOMPARE(Text(*w, "txtweight_0"), QString(""));
     }
     Click(*w, "mlblSave");
-    QStringList shown;
-    for (const ShownWindow& message : f.dialogs.shown) shown << message.text;
-    QCOMPARE(shown, messages);
+    QCOMPARE(ShownTexts(f.dialogs), messages);
     const auto stored = LoadBill(f.db(), 1);
     QCOMPARE(QString::fromStdString(stored->Lines.at(0).Quantity), storedQuantity);
     QCOMPARE(QString::fromStdString(stored->Lines.at(0).Weight), storedWeight);
@@ -469,6 +463,66 @@ void frmBLTest::lineWithACommodityAndNoWeightIsRefused() {
     QCOMPARE(Focused(*w), QString("txtQuantity_1"));
     QCOMPARE(FindBLID(f.db(), "1001"), RecordKey(0));
     QVERIFY(f.state().billOfLading.Adding);
+}
+
+void frmBLTest::changedCommodityKeepsNoWeightOfTheOldOne_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("weightShown");  // line 2's weight box before Save
+    QTest::addColumn<QString>("refusal");      // empty when the bill is saved
+    QTest::addColumn<QString>("storedLine2");  // item, quantity, weight after Save
+    const QString noWeight =
+        "Line 2 has a commodity but no weight.  Please enter its quantity "
+        "or weight, or remove the commodity.";
+    const QString asStored = "Anvils, 3, 450";  // 3 x 150 lb
+    // "clear": line 2's quantity emptied and the box left with Tab; "bolts":
+    // Bolts picked on line 2; "weigh 80": 80 typed into line 2's weight box.
+    QTest::newRow("quantity cleared, then Bolts")
+        << QStringList{"clear", "bolts"} << "" << noWeight << asStored;
+    QTest::newRow("Bolts, then quantity cleared")
+        << QStringList{"bolts", "clear"} << "" << noWeight << asStored;
+    QTest::newRow("quantity kept: weighed again by Save") << QStringList{"bolts"} << "450"
+                                                          << ""
+                                                          << "Bolts, 3, 75";  // 3 x 25 lb
+    QTest::newRow("weight typed after the change is the clerk's")
+        << QStringList{"clear", "bolts", "weigh 80"} << "80"
+        << ""
+        << "Bolts, , 80";
+}
+
+// Stored: line 1 3 x Bolts 75 lb, line 2 3 x Anvils 450 lb. Line 2 is given
+// Bolts: with no quantity to weigh, the Anvils' 450 lb must not stay beside
+// Bolts, so Save refuses the line by its missing weight.
+void frmBLTest::changedCommodityKeepsNoWeightOfTheOldOne() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, weightShown);
+    QFETCH(QString, refusal);
+    QFETCH(QString, storedLine2);
+    BillWindowFixture f;
+    f.storeBill("900", {{1, "3", "75"}, {2, "3", "450"}});
+    auto w = f.open<frmBL>();
+    Click(*w, "mlblEdit");
+    for (const QString& step : steps) {
+        if (step == "clear") {
+            TypeOverAndTab(*w, "txtQuantity_1", "");
+        } else if (step == "bolts") {
+            Pick(*w, "cmbItem_1", "Bolts");
+        } else {
+            TypeOver(*w, "txtweight_1", step.section(' ', 1));
+        }
+    }
+    QCOMPARE(Text(*w, "txtweight_1"), weightShown);
+    if (!refusal.isEmpty()) f.dialogs.expectKey('\r');
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.unexpected, 0);
+    QCOMPARE(ShownTexts(f.dialogs), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+    QCOMPARE(f.state().billOfLading.Editing, !refusal.isEmpty());
+    const auto stored = LoadBill(f.db(), 1);
+    QCOMPARE(stored->Lines.size(), std::size_t(2));
+    const BillLine& line = stored->Lines[1];
+    const auto commodity = LoadCommodity(f.db(), line.CommodityID);
+    QCOMPARE(
+        QString::fromStdString(commodity->Description + ", " + line.Quantity + ", " + line.Weight),
+        storedLine2);
 }
 
 void frmBLTest::billWithAMissingPartyShowsItEmptyWithAnError() {

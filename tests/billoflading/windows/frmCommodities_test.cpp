@@ -9,6 +9,7 @@
 #include "BillWindowFixture.h"
 #include "billoflading/windows/frmBL.h"
 #include "billoflading/windows/frmCommodities.h"
+#include "support/windows/TypeOver.h"
 
 using namespace tw;
 using namespace tw::test;
@@ -16,7 +17,7 @@ using namespace tw::test;
 class frmCommoditiesTest : public QObject {
     Q_OBJECT
 private slots:
-    void newCommodityIsStoredAndTheFirstOneShown();
+    void newCommodityIsStoredAndShownAfterSave();
     void refusalsOfSave_data();
     void refusalsOfSave();
     void renameLeavesOnlyTheNewDescriptionAndAbandonRestores();
@@ -25,9 +26,11 @@ private slots:
     void lastCommodityDeletedLeavesAnEmptyWindow();
     void doneRefreshesTheBillWindowsItems();
     void descriptionBoxKeepsWhatIsTypedAndOneOnFileIsRefused();
+    void descriptionDifferingInLetterCaseOrBlanksIsTheSame_data();
+    void descriptionDifferingInLetterCaseOrBlanksIsTheSame();
 };
 
-void frmCommoditiesTest::newCommodityIsStoredAndTheFirstOneShown() {
+void frmCommoditiesTest::newCommodityIsStoredAndShownAfterSave() {
     BillWindowFixture f;
     auto w = f.open<frmCommodities>();
     // Sorted: Anvils before Bolts.
@@ -55,7 +58,11 @@ void frmCommoditiesTest::newCommodityIsStoredAndTheFirstOneShown() {
     QCOMPARE(stored->Class, std::string("77.5"));
     QCOMPARE(stored->Nmfc, std::string("NMFC 1234-5"));
     QCOMPARE(stored->Hazmat, std::int64_t(1));
-    QCOMPARE(Text(*w, "cmbName"), QString("Anvils"));
+    // Viewing the commodity just saved, not the first of the list.
+    QCOMPARE(Text(*w, "cmbName"), QString("Crème brûlée (frozen)"));
+    QCOMPARE(Text(*w, "txtweight"), QString("40"));
+    QCOMPARE(Text(*w, "cmbCommClass"), QString("77.5"));
+    QVERIFY(!w->boolAdding);
     QCOMPARE(Text(*w, "mlblDelete"), QString("Delete"));
     QVERIFY(Find<QComboBox>(*w, "cmbName")->findText("Crème brûlée (frozen)") >= 0);
 }
@@ -261,6 +268,77 @@ void frmCommoditiesTest::descriptionBoxKeepsWhatIsTypedAndOneOnFileIsRefused() {
     QCOMPARE(FindCommodityID(f.db(), "Bol"), RecordKey(3));
     QCOMPARE(f.db().query("SELECT count(*) FROM Commodity").front()[0], Value(std::int64_t(3)));
     QVERIFY(w->boolAdding);
+}
+
+void frmCommoditiesTest::descriptionDifferingInLetterCaseOrBlanksIsTheSame_data() {
+    QTest::addColumn<QString>("edited");  // the commodity edited; empty for a new one
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("onFile");  // the description refused as on file; empty when saved
+    QTest::newRow("new, capitals") << ""
+                                   << "BOLTS"
+                                   << "Bolts";
+    QTest::newRow("new, blanks around") << ""
+                                        << " anvils "
+                                        << "Anvils";
+    QTest::newRow("new, accented capitals") << ""
+                                            << "CRÈME BRÛLÉE"
+                                            << "Crème brûlée";
+    QTest::newRow("renamed to another in small letters") << "Bolts"
+                                                         << "anvils"
+                                                         << "Anvils";
+    QTest::newRow("renamed to its own in capitals") << "Bolts"
+                                                    << "BOLTS"
+                                                    << "";
+    QTest::newRow("new, a name of its own") << ""
+                                            << "Brackets"
+                                            << "";
+}
+
+// Bolts, Anvils and Crème brûlée on file. A description refused names the
+// commodity on file; one saved is the commodity the window shows then, with
+// the weight typed (12 lb), although the list puts it elsewhere.
+void frmCommoditiesTest::descriptionDifferingInLetterCaseOrBlanksIsTheSame() {
+    QFETCH(QString, edited);
+    QFETCH(QString, typed);
+    QFETCH(QString, onFile);
+    BillWindowFixture f;
+    SaveCommodity(f.db(), {0, "Crème brûlée", "", "100", 40, 0}, false);
+    auto w = f.open<frmCommodities>();
+    if (edited.isEmpty()) {
+        Click(*w, "mlblNew");
+    } else {
+        Pick(*w, "cmbName", edited);
+        Click(*w, "mlblEdit");
+        Find<QComboBox>(*w, "cmbName")->lineEdit()->clear();
+    }
+    TypeInto(*w, "cmbName", typed);
+    TypeOver(*w, "txtweight", "12");
+    if (!onFile.isEmpty()) f.dialogs.expectKey('\r');
+    Click(*w, "mlblSave");
+    QCOMPARE(f.dialogs.unexpected, 0);
+    const QString refusal = "A commodity described as " + onFile +
+                            " is already on file.  Please choose it from the list, or give this "
+                            "commodity another description.";
+    QCOMPARE(ShownTexts(f.dialogs), onFile.isEmpty() ? QStringList{} : QStringList{refusal});
+    QStringList stored;
+    for (const CommodityRecord& c : CommoditiesInKeyOrder(f.db()))
+        stored << QString::fromStdString(c.Description);
+    QStringList expected = {"Bolts", "Anvils", "Crème brûlée"};
+    if (onFile.isEmpty()) {
+        if (edited.isEmpty()) {
+            expected << typed;
+        } else {
+            expected[0] = typed;
+        }
+    }
+    QCOMPARE(stored, expected);
+    if (!onFile.isEmpty()) {
+        QVERIFY(edited.isEmpty() ? w->boolAdding : w->boolEditing);
+        return;
+    }
+    QVERIFY(!w->boolAdding && !w->boolEditing);
+    QCOMPARE(Text(*w, "cmbName"), typed);
+    QCOMPARE(Text(*w, "txtweight"), QString("12"));
 }
 
 QTEST_MAIN(frmCommoditiesTest)
