@@ -87,19 +87,20 @@ float rateOneLine(RatingContext& rating, const RateColumns& columns, std::int32_
     return best;
 }
 
-// Several lines: only the break of the total, the sum of the line charges.
+// Several lines: only the break of the total, the sum of the line charges,
+// added in double and stored single once.
 float rateSeveralLines(RatingContext& rating, const std::vector<OffshoreLine>& lines,
                        const std::vector<RateColumns>& columns, int b) {
     BreakResult& row = rating.Breaks[static_cast<std::size_t>(b)];
-    float gross = 0;
+    double gross = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto slot = static_cast<std::size_t>(lines[i].slot);
         row.Rate[slot] = breakRate(columns[i], b);
         row.Charge[slot] = lineCharge(row.Rate[slot], lines[i].weight);
         gross += row.Charge[slot];
     }
-    row.GrossCharge = gross;
-    return gross;
+    row.GrossCharge = static_cast<float>(gross);
+    return row.GrossCharge;
 }
 
 }  // namespace

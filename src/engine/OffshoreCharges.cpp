@@ -129,7 +129,8 @@ float AlaskaAirCharge(AppState& state, std::uint8_t zone) {
     const float lowClasses = singleField(rates, "CL50-925");
     const float class100 = singleField(rates, "CL100");
     const float highClasses = singleField(rates, "Cl110-150");
-    float total = 0;
+    // The line charges are added in double and the sum made single once.
+    double total = 0;
     for (const OffshoreLine& line : offshoreLinesInUse(state.rating)) {
         float rate = 0;
         if (line.cls < 100) {
@@ -143,7 +144,7 @@ float AlaskaAirCharge(AppState& state, std::uint8_t zone) {
         }
         total += MaxSingle(centsNoAddend(line.weight / 100.0 * rate), minimum);
     }
-    return total;
+    return static_cast<float>(total);
 }
 
 float OffshoreFuelSurcharge(AppState& state, float charge, float airCharge) {

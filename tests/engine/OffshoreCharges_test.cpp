@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iomanip>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ const std::vector<std::string> kRateRows = {
     " ('z5c100', 5, '100', 27500, 16500, 14025, 11880, 10230, 9075),"
     " ('z5c70', 5, '70', 27500, 14520, 12342, 10454, 9002, 7986),"
     " ('z5c77.5', 5, '77.5', 27500, 14850, 12623, 10692, 9207, 8168),"
+    " ('z5c60', 5, '60', 27500, 13860, 11781, 9979, 8593, 7623),"
+    " ('z5c50', 5, '50', 27500, 13200, 11220, 9504, 8184, 7260),"
     " ('z1c100', 1, '100', 17500, 10500, 8925, 7560, 6510, 5775),"
     // Zone 100 is the last zone rated on its own row.
     " ('z100c100', 100, '100', 20000, 11000, 9350, 7920, 6820, 6050),"
@@ -553,6 +557,70 @@ TEST_F(OffshoreChargesTest, AlaskaSurfaceOfSeveralLinesRatesOnlyTheBreakOfTheTot
     EXPECT_NEAR(b1.Charge[0], 990.00f, kTolerance);
     EXPECT_NEAR(b1.Rate[1], 145.20f, kTolerance);
     EXPECT_NEAR(b1.Charge[1], 508.20f, kTolerance);
+}
+
+// A sum of line charges is formed in double and made single once. Each case
+// is a sum where adding single by single ends on another single, which then
+// shows as another cent in the percentages taken of it (the Alaska discount
+// of 10 % on the surface charge, AK_AIR_FSC 22 % on the air charge).
+TEST_F(OffshoreChargesTest, ASumOfLineChargesIsFormedInDoubleAndMadeSingleOnce) {
+    struct Case {
+        const char* what;
+        std::uint8_t zone;
+        std::vector<Line> lines;
+        float expected;
+        float airFuel;  // AK_AIR_FSC on the air charge
+        const char* arithmetic;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"surface", 5,
+         {{"45", "60"}, {"541", "125"}, {"2319", "50"}, {"5330", "400"}, {"3930", "200"}},
+         28812.4512f, 0,
+         "12,165 lb in b5: 76.23 x 0.45 = 34.3035 -> 34.30; class 125: 1.25 x 9075 -> 113.44"
+         " x 5.41 = 613.7104 -> 613.71; 72.60 x 23.19 = 1683.594 -> 1683.59; class 400:"
+         " 363.00 x 53.30 = 19347.90; class 200: 181.50 x 39.30 = 7132.95; as singles"
+         " 34.2999992 + 613.710022 + 1683.58997 + 19347.9004 + 7132.9502 = 28812.45057 in"
+         " double, single 28812.4512 (10 % = 2881.25); single by single 28812.4492 (2881.24)"},
+        {"surface", 5, {{"385", "50"}, {"266", "70"}, {"1271", "100"}},
+         2542.84985f, 0,
+         "1,922 lb in b2: 112.20 x 3.85 = 431.97; 123.42 x 2.66 = 328.2972 -> 328.30;"
+         " 140.25 x 12.71 = 1782.5775 -> 1782.58; as singles 431.970001 + 328.299988 +"
+         " 1782.57996 = 2542.849945 in double, single 2542.84985 (10 % = 254.28), over the"
+         " minimum row 275.00; single by single 2542.85010 (254.29)"},
+        {"air", 101, {{"422", "150"}, {"1999", "150"}, {"369", "100"}},
+         2519.75f, 554.35f,
+         "92.00 x 4.22 = 388.24; 92.00 x 19.99 = 1839.08; 79.25 x 3.69 = 292.4325 -> 292.43;"
+         " as singles 388.239990 + 1839.07996 + 292.429993 = 2519.749939 in double, single"
+         " 2519.75; 22 % = 554.345 -> 554.35; single by single 2519.74976 (554.34)"},
+        {"air", 101, {{"100", "92.5"}, {"8834", "150"}, {"4862", "92.5"}},
+         11602.75f, 2552.61f,
+         "68.50 x 1 = 68.50 -> minimum 145.00; 92.00 x 88.34 = 8127.28; 68.50 x 48.62 ="
+         " 3330.47; as singles 145 + 8127.27979 + 3330.46997 = 11602.749756 in double,"
+         " single 11602.75; 22 % = 2552.605 -> 2552.61; single by single 11602.7490 (2552.60)"},
+    };
+    // clang-format on
+    // The singles told apart here differ in their ninth digit.
+    const auto nine = [](float value) {
+        std::ostringstream text;
+        text << std::setprecision(9) << value;
+        return text.str();
+    };
+    for (const Case& c : cases) {
+        goTo("AK", c.zone);
+        setLines(c.lines);
+        if (std::string(c.what) == "surface") {
+            const float charge = OceanCharge(*state, "", 0);
+            EXPECT_EQ(charge, c.expected) << nine(charge) << ": " << c.arithmetic;
+            const auto b = static_cast<std::size_t>(state->rating.Totals.WeightBreak);
+            EXPECT_EQ(state->rating.Breaks[b].GrossCharge, c.expected) << c.arithmetic;
+        } else {
+            const float air = AlaskaAirCharge(*state, c.zone);
+            EXPECT_EQ(air, c.expected) << nine(air) << ": " << c.arithmetic;
+            OffshoreFuelSurcharge(*state, 0, air);
+            EXPECT_NEAR(offshore().AirFuelSurcharge, c.airFuel, kTolerance) << c.arithmetic;
+        }
+    }
 }
 
 TEST_F(OffshoreChargesTest, AlaskaSurfaceWithoutARateRowIsRefusedByItsKey) {

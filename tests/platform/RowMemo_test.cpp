@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "platform/db/Database.h"
 #include "platform/db/OneChangeCheck.h"
@@ -220,6 +222,54 @@ TEST_F(RowMemoTest, OutsideATransactionAnotherConnectionsCommitIsSeenAtTheNextAs
     OneChangeCheck scope(*db);
     db->execute("UPDATE apart SET v = 'mine' WHERE k = 1");
     EXPECT_EQ(valueOf("apart", 1), "mine");
+}
+
+// A database switched to write-ahead logging while this connection holds
+// rows of it counts no more commits in its file's header. Another
+// connection's commit after the switch is still seen at the next ask,
+// outside any transaction and under OneChangeCheck alike, whether the
+// connection that switched stays open (a database browser) or is gone (a
+// one-command shell run), and whoever commits.
+TEST_F(RowMemoTest, AfterASwitchToWriteAheadLoggingAnotherConnectionsCommitIsSeen) {
+    struct Case {
+        const char* name;
+        bool switcherStaysOpen;  // and makes the change itself
+        bool underOneCheck;      // the asks after the change each begin a OneChangeCheck
+    };
+    const Case cases[] = {
+        {"switched by a connection that stays open", true, false},
+        {"switched by a connection that closed", false, false},
+        {"switched by a connection that stays open, asked under a check", true, true},
+        {"switched by a connection that closed, asked under a check", false, true},
+    };
+    const std::string selectApart = "SELECT v FROM apart WHERE k = ?";
+    for (const Case& c : cases) {
+        makeFixture();
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(valueOf("apart", 1), "one") << c.name;
+            ASSERT_EQ(selected(selectApart, 1), "one") << c.name;
+        }
+        auto switcher = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE);
+        ASSERT_EQ(switcher->execAndGet("PRAGMA journal_mode = WAL").getString(), "wal") << c.name;
+        if (!c.switcherStaysOpen) switcher.reset();
+        // Asked between the switch and the change: read under the new mode.
+        EXPECT_EQ(valueOf("apart", 1), "one") << c.name;
+        EXPECT_EQ(selected(selectApart, 1), "one") << c.name;
+        for (const char* value : {"theirs", "later"}) {
+            const std::string change =
+                std::string("UPDATE apart SET v = '") + value + "' WHERE k = 1";
+            if (switcher)
+                switcher->exec(change);
+            else
+                otherWrites(change);
+            std::optional<OneChangeCheck> scope;
+            if (c.underOneCheck) scope.emplace(*db);
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(valueOf("apart", 1), value) << c.name << ", ask " << i + 1;
+                EXPECT_EQ(selected(selectApart, 1), value) << c.name << ", ask " << i + 1;
+            }
+        }
+    }
 }
 
 TEST_F(RowMemoTest, RolledBackWritesLeaveTheRowsAsTheyWere) {

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "engine/Lanes.h"
 #include "engine/Points.h"
 #include "platform/numtext/NumText.h"
 #include "quotes/AccessorialPicks.h"
 #include "quotes/RateShipment.h"
+#include "support/AppFolder.h"
 #include "support/QuoteFixture.h"
 #include "support/SampleTariff.h"
 
@@ -229,6 +233,75 @@ TEST_F(RateShipmentTest, ADataFaultIsShownAndNoQuoteOpens) {
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].title, "Error");
     EXPECT_FALSE(prompter.shown[0].text.empty());
+}
+
+// Another program (a database browser, the SQLite shell) switches the user's
+// database to write-ahead logging while this one runs, and discounts and
+// the fuel surcharge are changed there afterwards: each next rating prices
+// with the changes. 60601 to 75201, 1200 lb of class 100 at its own 1,000 lb
+// break: gross 12 cwt x 59.19 = 710.28, the default profile's 1,000 lb
+// discount 47.5, fuel 18.5 %.
+TEST_F(RateShipmentTest, ChangesAfterASwitchToWriteAheadLoggingPriceTheNextRating) {
+    enter("60601", "75201", {"1200"});
+    entries.classes = {"100", "", "", "", ""};
+    const std::string userDatabase = s.db().dbTariff->path();
+    const std::string discountRow = " WHERE zip = 'ALL' AND region = 1 AND IBOB = 0";
+    std::unique_ptr<SQLite::Database> browser;
+    const char* const kSaves = "Halvorn Freight          % Discount Saves You";
+    struct Rating {
+        const char* change;
+        std::function<void()> make;
+        const char* discount;
+        Rows lines;  // after the first
+    };
+    const Rating ratings[] = {
+        {"as shipped",
+         [] {},
+         "47.5",
+         {{"", "", kSaves, "$337.38"},                 // 710.28 x 0.475 = 337.383
+          {"", "", "Net Charges", "$372.90"},          // 710.28 - 337.38
+          {"", "", "Fuel Surcharge 18.5%", "$68.99"},  // 372.90 x 0.185 = 68.9865
+          {"", "", "TOTAL CHARGES", "$441.89"}}},      // 372.90 + 68.99
+        {"switched, then the discount raised in the browser",
+         [&] {
+             browser = std::make_unique<SQLite::Database>(userDatabase, SQLite::OPEN_READWRITE);
+             ASSERT_EQ(browser->execAndGet("PRAGMA journal_mode = WAL").getString(), "wal");
+             browser->exec("UPDATE discounts SET d1m = '55.0'" + discountRow);
+         },
+         "55.0",
+         {{"", "", kSaves, "$390.65"},                 // 710.28 x 0.55 = 390.654
+          {"", "", "Net Charges", "$319.63"},          // 710.28 - 390.65
+          {"", "", "Fuel Surcharge 18.5%", "$59.13"},  // 319.63 x 0.185 = 59.13155
+          {"", "", "TOTAL CHARGES", "$378.76"}}},      // 319.63 + 59.13
+        {"fuel surcharge lowered in the browser",
+         [&] { browser->exec("UPDATE tblConfig SET valuef = '10.0' WHERE keyf = 'FSC_fsc'"); },
+         "55.0",
+         {{"", "", kSaves, "$390.65"},
+          {"", "", "Net Charges", "$319.63"},
+          {"", "", "Fuel Surcharge 10%", "$31.96"},  // 319.63 x 0.10 = 31.963
+          {"", "", "TOTAL CHARGES", "$351.59"}}},    // 319.63 + 31.96
+        {"discount lowered by another copy, the browser closed",
+         [&] {
+             browser.reset();
+             test::RunSql(userDatabase, {"UPDATE discounts SET d1m = '52.5'" + discountRow});
+         },
+         "52.5",
+         {{"", "", kSaves, "$372.90"},               // 710.28 x 0.525 = 372.897
+          {"", "", "Net Charges", "$337.38"},        // 710.28 - 372.90
+          {"", "", "Fuel Surcharge 10%", "$33.74"},  // 337.38 x 0.10 = 33.738
+          {"", "", "TOTAL CHARGES", "$371.12"}}},    // 337.38 + 33.74
+    };
+    test::FixedCodAmount cod;
+    for (const Rating& rating : ratings) {
+        rating.make();
+        QuoteSheet sheet;
+        RateIntoSheet(s, entries, prompter, cod, sheet);
+        Rows expected = {{"100", "1200 lbs", "$59.19", "$710.28"}};
+        expected.insert(expected.end(), rating.lines.begin(), rating.lines.end());
+        const Rows shown = test::SheetTexts(sheet);
+        EXPECT_EQ(sheet.discountText, rating.discount) << rating.change;
+        EXPECT_EQ(shown, expected) << rating.change << "\n" << test::DumpRows(shown);
+    }
 }
 
 }  // namespace

@@ -109,16 +109,6 @@ RowMemoClock::RowMemoClock(sqlite3* db) : m_db(db) {
     sqlite3_commit_hook(m_db, &RowMemoClock::committing, this);
     sqlite3_set_authorizer(m_db, &RowMemoClock::authorize, this);
     m_changesLooked = sqlite3_total_changes64(m_db);
-    // A database kept in write-ahead-log mode does not count its commits in
-    // the header: there rows are remembered only inside read transactions.
-    std::string journal;
-    if (sqlite3_stmt* mode = nullptr;
-        sqlite3_prepare_v2(m_db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK) {
-        if (sqlite3_step(mode) == SQLITE_ROW && sqlite3_column_text(mode, 0) != nullptr)
-            journal = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
-        sqlite3_finalize(mode);
-    }
-    m_counterFollowsCommits = !journal.empty() && lowerCase(journal) != "wal";
     sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &m_fileVersion);
     // Values that cannot be read now stay unknown: the first look forgets.
     pragmaValue(m_otherCommitsQuery, "PRAGMA data_version", m_otherCommits);
@@ -232,13 +222,17 @@ bool RowMemoClock::usableWithoutLock() {
     // any page it changed; a counter seen unchanged means no commit has
     // finished since, so rows remembered stand. It is read without a lock:
     // a counter caught while another connection commits reads as a change.
-    if (!m_counterFollowsCommits) return false;
     if (m_counterReadInHold) {
         lookAtOwnChanges();
         return true;
     }
     std::uint32_t counter = 0;
-    if (!readChangeCounter(counter)) return false;
+    if (!readChangeCounter(counter)) {
+        // The counter seen last says nothing of the commits made since: the
+        // next counter read is looked at under the lock whatever it is.
+        m_counterSeen = false;
+        return false;
+    }
     lookAtOwnChanges();
     if (!m_counterSeen || counter != m_changeCounter) {
         // Looked at under SQLite's own lock, which the counter was read
@@ -257,11 +251,18 @@ bool RowMemoClock::readChangeCounter(std::uint32_t& counter) {
         file == nullptr || file->pMethods == nullptr) {
         return false;
     }
-    unsigned char bytes[4] = {};
-    if (file->pMethods->xRead(file, bytes, sizeof bytes, kChangeCounterOffset) != SQLITE_OK)
+    // The file's write and read versions (1 for a rollback journal, 2 for a
+    // write-ahead log) come with the counter in one read. A database in
+    // write-ahead-log mode commits into the log and leaves the counter as
+    // it stands, and any connection may switch a database to that mode (or
+    // back) at any time: the mode is read at every look, never once for all.
+    unsigned char bytes[kChangeCounterOffset + 4 - kFileVersionsOffset] = {};
+    if (file->pMethods->xRead(file, bytes, sizeof bytes, kFileVersionsOffset) != SQLITE_OK)
         return false;
-    counter = std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-              std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+    if (bytes[0] != kRollbackJournal || bytes[1] != kRollbackJournal) return false;
+    const unsigned char* at = bytes + (kChangeCounterOffset - kFileVersionsOffset);
+    counter = std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 |
+              std::uint32_t{at[3]};
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Tells the remembered rows of a connection's queries when they may be given
 // again without asking SQLite: inside a read-only transaction that holds its
-// read lock, or outside any transaction while the file's change counter says
-// no commit finished since they were found; and only while no table the
-// query reads has changed since. This connection's row changes are followed table by
+// read lock, or outside any transaction while the database is in
+// rollback-journal mode and the file's change counter says no commit
+// finished since they were found; and only while no table the query reads
+// has changed since. This connection's row changes are followed table by
 // table as SQLite makes them, so a write forgets only the rows of the tables
 // it wrote. What cannot be followed that way -- another connection's commit,
 // a change of the schema, rows changed without notice of each -- forgets
@@ -109,6 +110,8 @@ private:
     // Adds the tables and views of one name, the same way.
     bool listKindsOf(const std::string& table);
     bool usableWithoutLock();
+    // The change counter, or false when the header cannot be read or the
+    // database is not in rollback-journal mode.
     bool readChangeCounter(std::uint32_t& counter);
     void lookAtOwnChanges();
     bool lookAtCommits();
@@ -130,9 +133,13 @@ private:
     std::uint64_t m_commits = 0;
     std::uint64_t m_commitsLooked = 0;
     unsigned m_fileVersion = 0;
-    // The file header's change counter as last looked at without a lock.
+    // The file header's change counter as last looked at without a lock,
+    // and the header's two file versions before it, which say whether the
+    // database is in rollback-journal mode, where the counter follows
+    // commits.
+    static constexpr long long kFileVersionsOffset = 18;
     static constexpr long long kChangeCounterOffset = 24;
-    bool m_counterFollowsCommits = false;
+    static constexpr unsigned char kRollbackJournal = 1;
     bool m_counterSeen = false;
     std::uint32_t m_changeCounter = 0;
     int m_counterHolds = 0;
