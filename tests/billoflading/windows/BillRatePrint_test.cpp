@@ -108,20 +108,34 @@ private slots:
         QCOMPARE(main.dialogs.unexpected, 0);
     }
 
-    // A bill is a shipment of its own: with C.O.D. ticked on the main window
-    // and that window's shipment given 5000 (0.03 x 5000 = $150.00), the
-    // bill's Rate and its Print with rates ask the bill's own amount,
-    // offering none, and charge it (0.03 x 2000 = $60.00). The main window
-    // then charges its own amount again, unasked.
+    // A bill is a shipment of its own. With C.O.D. ticked on the main window
+    // (its shipment given 5000, 0.03 x 5000 = $150.00, or not yet rated),
+    // the bill's Rate and its Print with rates ask the bill's own amount,
+    // offering none, and charge it (0.03 x 2000 = $60.00). The main window's
+    // question and amount are left as they were: its next Rate charges its
+    // own 5000 unasked, or asks, offering nothing of the bill's.
     void aBillIsAskedItsOwnCodAmount_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QStringList>("windows");
-        QTest::newRow("Rate") << "mlblRate" << QStringList{"frmCOD", "frmQPO"};
-        QTest::newRow("Print with rates") << "mlblPrint" << QStringList{"frmCOD"};
+        QTest::addColumn<QStringList>("billWindows");
+        QTest::addColumn<bool>("mainRatedFirst");
+        QTest::addColumn<QStringList>("mainWindowsAfter");
+        const QStringList asked{"frmCOD", "frmQPO"};
+        const QStringList quoted{"frmQPO"};
+        const QStringList printed{"frmCOD"};
+        QTest::newRow("Rate, the main window's shipment given 5000")
+            << "mlblRate" << asked << true << quoted;
+        QTest::newRow("Print with rates, the main window's shipment given 5000")
+            << "mlblPrint" << printed << true << quoted;
+        QTest::newRow("Rate, C.O.D. only ticked on the main window")
+            << "mlblRate" << asked << false << asked;
+        QTest::newRow("Print with rates, C.O.D. only ticked on the main window")
+            << "mlblPrint" << printed << false << asked;
     }
     void aBillIsAskedItsOwnCodAmount() {
         QFETCH(QString, command);
-        QFETCH(QStringList, windows);
+        QFETCH(QStringList, billWindows);
+        QFETCH(bool, mainRatedFirst);
+        QFETCH(QStringList, mainWindowsAfter);
         MainWindowFixture main(MainWindowFixture::OnSample{});
         TempDir output;
         main.state().paths.outputDir = output.path().string();
@@ -129,9 +143,11 @@ private slots:
         main.enterLane("10001", "30301");
         main.typeInto("txtweight_0", "500");
         main.tab();
-        const CodRating typed = RateAnsweringCod(
-            main.dialogs, [&] { main.click("lblRate"); }, "5000");
-        QCOMPARE(typed.charge, QString("$150.00"));
+        auto rateMain = [&] {
+            return RateAnsweringCod(
+                main.dialogs, [&] { main.click("lblRate"); }, "5000");
+        };
+        if (mainRatedFirst) QCOMPARE(rateMain().charge, QString("$150.00"));
 
         // Chicago to Toronto, 3000 lb of class 70.
         SaveChicagoTorontoBill(*main.state().db().dbTariff, BillDirection::ChicagoToToronto);
@@ -142,7 +158,7 @@ private slots:
         window.show();
         const CodRating billed = RateAnsweringCod(
             main.dialogs, [&] { Click(window, command.toLatin1().constData()); }, "2000");
-        QCOMPARE(billed.windows, windows);
+        QCOMPARE(billed.windows, billWindows);
         QCOMPARE(billed.offered, QString());
         if (command == "mlblRate") {
             QCOMPARE(billed.charge, QString("$60.00"));
@@ -153,10 +169,11 @@ private slots:
             QVERIFY2(quote.find("$150.00") == std::string::npos, quote.c_str());
         }
         window.close();
-        const CodRating again = RateAnsweringCod(
-            main.dialogs, [&] { main.click("lblRate"); }, "4000");
-        QCOMPARE(again.windows, QStringList{"frmQPO"});
-        QCOMPARE(again.charge, QString("$150.00"));
+
+        const CodRating after = rateMain();
+        QCOMPARE(after.windows, mainWindowsAfter);
+        QCOMPARE(after.offered, QString());
+        QCOMPARE(after.charge, QString("$150.00"));
         QCOMPARE(main.dialogs.unexpected, 0);
     }
 

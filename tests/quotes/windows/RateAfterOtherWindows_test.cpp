@@ -11,14 +11,12 @@
 
 #include "billoflading/windows/frmBL.h"
 #include "engine/AppState.h"
-#include "engine/Settings.h"
 #include "engine/TariffDatabase.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/NumericMaskEdit.h"
 #include "quotes/windows/frmQPO.h"
 #include "support/ChicagoTorontoBill.h"
 #include "support/TempDir.h"
-#include "support/windows/CodAmountAnswers.h"
 #include "support/windows/FindControl.h"
 #include "support/windows/MainWindowFixture.h"
 
@@ -148,41 +146,6 @@ private slots:
         bills.close();
 
         QCOMPARE(m.rate(), before);
-        QCOMPARE(m.main.dialogs.unexpected, 0);
-    }
-
-    // C.O.D. ticked on the main window, not yet rated: a stored bill's Rate
-    // or Print with rates asks the bill's own amount (0.03 x 2000 = $60.00)
-    // and leaves the main window's question standing, so its Rate asks
-    // again, offering nothing of the bill's (0.03 x 5000 = $150.00).
-    void aStoredBillLeavesTheMainWindowsCodQuestion_data() {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QStringList>("windows");
-        QTest::newRow("Rate") << "mlblRate" << QStringList{"frmCOD", "frmQPO"};
-        QTest::newRow("Print with rates") << "mlblPrint" << QStringList{"frmCOD"};
-    }
-    void aStoredBillLeavesTheMainWindowsCodQuestion() {
-        QFETCH(QString, command);
-        QFETCH(QStringList, windows);
-        MainWindowLane m;
-        TickCod(m.main.window());
-        SetConfigValue(m.main.state(), "BL_PrintRates", "yes");
-        m.main.dialogs.printPdfPath =
-            QString::fromStdString((m.output.path() / "quote.pdf").string());
-        SaveChicagoTorontoBill(*m.main.state().db().dbTariff, BillDirection::TorontoToChicago);
-        frmBL bills(m.main.state(), m.main.dialogs);
-        bills.show();
-        const CodRating billed = RateAnsweringCod(
-            m.main.dialogs, [&] { clickLabel(bills, command.toLatin1().constData()); }, "2000");
-        QCOMPARE(billed.windows, windows);
-        if (command == "mlblRate") QCOMPARE(billed.charge, QString("$60.00"));
-        bills.close();
-
-        const CodRating typed = RateAnsweringCod(
-            m.main.dialogs, [&] { m.main.click("lblRate"); }, "5000");
-        QCOMPARE(typed.windows, (QStringList{"frmCOD", "frmQPO"}));
-        QCOMPARE(typed.offered, QString());
-        QCOMPARE(typed.charge, QString("$150.00"));
         QCOMPARE(m.main.dialogs.unexpected, 0);
     }
 };
