@@ -28,7 +28,7 @@ class Answers : public tw::Prompter, public tw::CodAmountSource {
 public:
     int ShowMessage(const std::string&, int, const std::string&) override { return tw::kAnswerYes; }
     void SystemMessage(const std::string&, const std::string&) override {}
-    float AskCodAmount() override { return 250; }
+    float AskCodAmount(std::optional<float>) override { return 250; }
 };
 
 void bindOddValue(SQLite::Statement& update, tw::fuzz::Input& input) {

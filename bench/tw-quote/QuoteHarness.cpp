@@ -76,7 +76,9 @@ public:
     ExitPort askExitPort(ExitPort preselected) override { return m_exitPort.value_or(preselected); }
     bool askMilitaryBase() override { return m_request.military; }
 
-    float AskCodAmount() override { return static_cast<float>(LeadingNumber(m_request.codAmount)); }
+    float AskCodAmount(std::optional<float>) override {
+        return static_cast<float>(LeadingNumber(m_request.codAmount));
+    }
 
     // The step stops when it showed a message.
     void stopOnMessage() const {
@@ -240,7 +242,8 @@ std::string QuoteHarness::quoteShipment(const QuoteRequest& r) {
         const ShipmentEntries entries = entriesOf(r, w);
         EntryTexts weights;
         for (int i = 0; i < kEntryLines; ++i) weights[i] = r.lines[i].weight;
-        if (auto refusal = PrepareShipment(s, weights, entries.densities, r.oceanCube))
+        if (auto refusal =
+                PrepareShipment(s, entries.classes, weights, entries.densities, r.oceanCube))
             throw Refused{refusal->text};
         QuoteSheet sheet;
         RateIntoSheet(s, entries, w, w, sheet);

@@ -11,6 +11,7 @@
 #include "engine/Settings.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
+#include "quotes/CodAmount.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/QuoteSheet.h"
 #include "quotes/RateShipment.h"
@@ -110,7 +111,9 @@ public:
         }
         return outcome;
     }
-    float AskCodAmount() override { return m_host.AskCodAmount(); }
+    float AskCodAmount(std::optional<float> lastAmount) override {
+        return m_host.AskCodAmount(lastAmount);
+    }
     void ShowDiscountProfiles() override { m_host.ShowDiscountProfiles(); }
 
     int shown = 0;
@@ -172,6 +175,9 @@ bool RateBL(AppState& state, std::uint8_t mode, const std::string& billNumber,
         return false;
     }
     putLines(state, lines);
+    // The bill is a shipment of its own: a C.O.D. amount given for the main
+    // window's shipment is not the bill's.
+    AskOwnCodAmount(state.quote);
 
     ShipmentEntries& entries = call.entries;
     entries = ShipmentEntries{};

@@ -3,7 +3,8 @@
 // consignee the destination, the bill's lines (their stored weights and
 // their commodities' classes) the shipment's lines; then the rating
 // orchestrator rates it as the main window's Rate command would, mapping
-// the bill's own classes through the FAK profile.
+// the bill's own classes through the FAK profile. The bill is a shipment of
+// its own, so a C.O.D. amount is asked for it afresh.
 
 #include <cstdint>
 #include <string>

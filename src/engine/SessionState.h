@@ -25,6 +25,23 @@ struct MainWindowState {
     std::uint8_t BrowserPage = 0;        // 0 home, 1 fuel surcharge, 2 exchange rate
 };
 
+// A shipment as the user gave it, to tell whether it changed: the points'
+// codes and each line's class, density and weight as entered. A line
+// without a weight is no line of the shipment, whatever its class box holds.
+struct GivenLine {
+    std::string cls;
+    std::string density;
+    std::string weight;
+    bool operator==(const GivenLine&) const = default;
+};
+struct GivenShipment {
+    std::string origin;
+    std::string dest;
+    std::string offshoreDest;  // the island or Alaska ZIP beyond the gateway
+    std::array<GivenLine, 5> lines{};
+    bool operator==(const GivenShipment&) const = default;
+};
+
 struct QuoteState {
     float TotalCharges = 0;
     std::uint8_t NextRow = 0;
@@ -38,6 +55,9 @@ struct QuoteState {
     bool DiscountChangeRequested = false;
     std::string Marquee;                // text last put into an offer line
     std::optional<float> CodAmount;     // the C.O.D. amount last entered
+    // The shipment the C.O.D. amount was given for (or is to be asked for):
+    // another shipment has it asked again.
+    std::optional<GivenShipment> CodShipment;
 };
 
 // Services picked on one window (the main window and the quote window each

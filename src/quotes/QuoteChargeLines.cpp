@@ -194,11 +194,12 @@ std::uint8_t ChargeService(QuoteContext& q, const std::string& name, const Servi
         if (name != "C.O.D.") {
             qs.AccessorialBase = hundredweight;
         } else if (qs.AskCodAmount) {
-            qs.AccessorialBase = q.cod.AskCodAmount();
+            qs.AccessorialBase = q.cod.AskCodAmount(qs.CodAmount);
             qs.CodAmount = qs.AccessorialBase;
             qs.AskCodAmount = false;
         } else {
-            // A re-rating keeps charging the amount entered for this C.O.D.
+            // A re-rating of the same shipment keeps charging the amount
+            // entered for it.
             qs.AccessorialBase = qs.CodAmount ? *qs.CodAmount : hundredweight;
         }
 

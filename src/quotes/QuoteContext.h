@@ -34,7 +34,9 @@ class CodAmountSource {
 public:
     virtual ~CodAmountSource() = default;
     // The amount the user enters, whole dollars (0 when nothing is typed).
-    virtual float AskCodAmount() = 0;
+    // The amount last entered, when there is one, is offered so that Enter
+    // keeps it.
+    virtual float AskCodAmount(std::optional<float> lastAmount) = 0;
 };
 
 struct QuoteContext {

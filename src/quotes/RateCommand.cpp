@@ -5,11 +5,12 @@
 #include "engine/Points.h"
 #include "engine/ServiceAreas.h"
 #include "platform/numtext/NumText.h"
+#include "quotes/CodAmount.h"
 
 namespace tw {
 
-std::optional<RateRefusal> PrepareShipment(AppState& s, const EntryTexts& weights,
-                                           const EntryTexts& densities,
+std::optional<RateRefusal> PrepareShipment(AppState& s, const EntryTexts& classes,
+                                           const EntryTexts& weights, const EntryTexts& densities,
                                            const std::string& oceanVolume) {
     const ShipmentPoint& origin = s.rating.Origin;
     const ShipmentPoint& dest = s.rating.Dest;
@@ -31,6 +32,7 @@ std::optional<RateRefusal> PrepareShipment(AppState& s, const EntryTexts& weight
     if (auto r = CheckOceanVolume(offshoreDest, offshore.StateCode, oceanVolume)) return r;
     s.rating.Lane.ServiceDays =
         GetServiceDays(s, origin.PostalCode, offshoreDest ? offshore.BeyondZip : dest.PostalCode);
+    MatchCodAmountToShipment(s.quote, ShipmentAsGiven(s, classes, weights, densities));
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 //   1005 Toronto -> Chicago: three lines, 500, 250 and 40 lb, no notes row
 // The printed files go to a scratch output folder.
 
+#include <optional>
 #include <string>
 
 #include "billoflading/BillStore.h"
@@ -75,18 +76,26 @@ private:
     TempDir m_output;
 };
 
-// A quote window that is closed with Done at once, counting its showings.
+// A quote window that is closed with Done at once, counting its showings;
+// the C.O.D. amount dialog answered with codAmount.
 class DoneQuoteHost : public QuoteWindowHost {
 public:
     QuoteOutcome ShowQuoteWindow(QuoteSheet&) override {
         ++shown;
         return outcomes.empty() ? QuoteOutcome::Done : next();
     }
-    float AskCodAmount() override { return 0; }
+    float AskCodAmount(std::optional<float> lastAmount) override {
+        ++codAsked;
+        codOffered = lastAmount;
+        return codAmount;
+    }
     void ShowDiscountProfiles() override {}
 
     std::vector<QuoteOutcome> outcomes;  // the answers before Done, in order
     int shown = 0;
+    float codAmount = 0;
+    int codAsked = 0;
+    std::optional<float> codOffered;  // the amount the latest asking offered
 
 private:
     QuoteOutcome next() {

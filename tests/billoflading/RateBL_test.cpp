@@ -240,6 +240,46 @@ TEST_F(RateBLTest, AStoredBillIsRatedWithoutTheMainWindowsOffshoreState) {
     EXPECT_EQ(sheet.destText.find("96813"), std::string::npos);
 }
 
+// A bill is a shipment of its own: with C.O.D. a standing pick, its rating
+// asks its own amount, offering none, whatever the main window's shipment
+// was given; a re-rating from the bill's quote keeps the bill's amount.
+TEST_F(RateBLTest, AStoredBillIsAskedItsOwnCodAmount) {
+    TableCursor& acc = *bills.state().db().rsAccessorials;
+    ASSERT_TRUE(acc.seek("byname", {Value{std::string("C.O.D.")}}));
+    acc.edit();
+    acc.set("apply", std::int64_t{1});
+    acc.update();
+    const struct {
+        const char* how;
+        std::uint8_t mode;
+        std::vector<QuoteOutcome> before;  // the quote window's answers before Done
+    } cases[] = {
+        {"rated for printing", kRateOnly, {}},
+        {"rated and shown, re-rated once", kRateAndShow, {QuoteOutcome::ReRate}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        // The main window's shipment was given 5000 (0.03 x 5000 = $150.00).
+        QuoteState& quote = bills.state().quote;
+        quote.AskCodAmount = false;
+        quote.CodAmount = 5000.0f;
+        host = DoneQuoteHost{};
+        host.outcomes = c.before;
+        host.codAmount = 2000;
+        sheet = QuoteSheet{};
+        BillRatingCall call{prompter, host, entries, sheet, false};
+        ASSERT_TRUE(RateBL(bills.state(), c.mode, "1002", call));
+        EXPECT_EQ(host.codAsked, 1);
+        EXPECT_FALSE(host.codOffered);
+        if (c.mode == kRateOnly) {
+            std::string charge;
+            for (const auto& row : SheetTexts(sheet))
+                if (row[2] == "C.O.D. charge") charge = row[3];
+            EXPECT_EQ(charge, "$60.00");  // 0.03 x 2000
+        }
+    }
+}
+
 // Only a bill printed with the special discount switched on is rated at
 // BL_Discount, on every break.
 TEST_F(RateBLTest, SpecialDiscountOnlyWhilePrinting) {

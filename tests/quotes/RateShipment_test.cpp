@@ -36,7 +36,7 @@ public:
         steps.pop_front();
         return step(sheet);
     }
-    float AskCodAmount() override { return 0; }
+    float AskCodAmount(std::optional<float>) override { return 0; }
     void ShowDiscountProfiles() override { ++discountProfiles; }
 
     std::deque<Step> steps;

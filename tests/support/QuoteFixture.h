@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,14 @@ public:
 
 class FixedCodAmount : public CodAmountSource {
 public:
-    float AskCodAmount() override {
+    float AskCodAmount(std::optional<float> lastAmount) override {
         ++asked;
+        offered = lastAmount;
         return amount;
     }
     float amount = 0;
     int asked = 0;
+    std::optional<float> offered;  // the amount the latest asking offered
 };
 
 // The services of the made-up tariff ("per cwt", Minimum, maximum):

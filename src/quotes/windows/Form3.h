@@ -154,7 +154,6 @@ private:
     void foldAccessorialList();
     void refuse(const RateRefusal& refusal);
     EntryTexts weightTexts() const;
-    EntryTexts densityTexts() const;
     // The entries the rating reads, as they stand.
     ShipmentEntries shipmentEntries() const;
 

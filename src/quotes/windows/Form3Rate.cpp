@@ -104,12 +104,6 @@ EntryTexts Form3::weightTexts() const {
     return texts;
 }
 
-EntryTexts Form3::densityTexts() const {
-    EntryTexts texts;
-    for (int i = 0; i < kEntryLines; ++i) texts[i] = m_density[i]->text().toStdString();
-    return texts;
-}
-
 ShipmentEntries Form3::shipmentEntries() const {
     ShipmentEntries e;
     for (int i = 0; i < kEntryLines; ++i) {
@@ -159,13 +153,13 @@ void Form3::lblRate_Click() {
         if (s.mainWindow.LookupBusy) return;
         saveAccessorialPicks();
         foldAccessorialList();
-        if (auto r = PrepareShipment(s, weightTexts(), densityTexts(),
-                                     m_ui->txtOceanDensity->text().toStdString())) {
+        const ShipmentEntries entries = shipmentEntries();
+        if (auto r = PrepareShipment(s, entries.classes, weightTexts(), entries.densities,
+                                     entries.oceanCube)) {
             return refuse(*r);
         }
         m_ui->lblService->setText(
             QString::fromStdString(MainWindowServiceCaption(s.rating.Lane.ServiceDays)));
-        const ShipmentEntries entries = shipmentEntries();
         QuoteWindows windows(s, entries, m_prompter, m_dialogs, this);
         windows.discountProfiles = m_windows.discountProfiles;
         RateShipment(s, entries, m_prompter, windows);

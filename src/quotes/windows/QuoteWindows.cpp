@@ -23,8 +23,9 @@ QuoteOutcome QuoteWindows::ShowQuoteWindow(QuoteSheet& sheet) {
     return window.outcome();
 }
 
-float QuoteWindows::AskCodAmount() {
+float QuoteWindows::AskCodAmount(std::optional<float> lastAmount) {
     frmCOD dialog(QString::fromStdString(AppPath(m_state)), m_owner);
+    if (lastAmount) dialog.offerAmount(*lastAmount);
     m_dialogs.exec(dialog);
     return dialog.amount();
 }

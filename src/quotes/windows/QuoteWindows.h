@@ -28,7 +28,7 @@ public:
           m_owner(owner) {}
 
     QuoteOutcome ShowQuoteWindow(QuoteSheet& sheet) override;
-    float AskCodAmount() override;
+    float AskCodAmount(std::optional<float> lastAmount) override;
     void ShowDiscountProfiles() override;
 
     // Called with each quote window before it is shown, so that commands

@@ -54,6 +54,11 @@ QLineEdit& frmCOD::mskCOD() const {
     return *m_box;
 }
 
+void frmCOD::offerAmount(float lastAmount) {
+    m_box->setMaskedText(QString::fromStdString(FormatFixed(lastAmount, "0")));
+    m_box->selectAll();
+}
+
 // The amount is the number the digit places hold after the "$"; nothing is
 // checked further.
 void frmCOD::lblDone_Click() {

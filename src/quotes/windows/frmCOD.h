@@ -16,6 +16,9 @@ class frmCOD : public QDialog {
 public:
     explicit frmCOD(const QString& appDir, QWidget* parent = nullptr);
 
+    // Shows the amount last entered in the box, selected: Enter keeps it,
+    // typing replaces it.
+    void offerAmount(float lastAmount);
     // The amount Done read from the box; 0 until Done.
     float amount() const { return m_amount; }
     QLineEdit& mskCOD() const;

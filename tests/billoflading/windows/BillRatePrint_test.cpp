@@ -13,6 +13,7 @@
 #include "quotes/windows/frmQPO.h"
 #include "support/ChicagoTorontoBill.h"
 #include "support/TempDir.h"
+#include "support/windows/CodAmountAnswers.h"
 #include "support/windows/MainWindowFixture.h"
 
 using namespace tw;
@@ -104,6 +105,75 @@ private slots:
         QCOMPARE(typed[0].mid(0, 2), (QStringList{"70", "3000 lbs"}));
         QVERIFY(typed[2].contains("Net Charges"));
         QCOMPARE(billed, typed);
+        QCOMPARE(main.dialogs.unexpected, 0);
+    }
+
+    // A bill is a shipment of its own. With C.O.D. ticked on the main window
+    // (its shipment given 5000, 0.03 x 5000 = $150.00, or not yet rated),
+    // the bill's Rate and its Print with rates ask the bill's own amount,
+    // offering none, and charge it (0.03 x 2000 = $60.00). The main window's
+    // question and amount are left as they were: its next Rate charges its
+    // own 5000 unasked, or asks, offering nothing of the bill's.
+    void aBillIsAskedItsOwnCodAmount_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("billWindows");
+        QTest::addColumn<bool>("mainRatedFirst");
+        QTest::addColumn<QStringList>("mainWindowsAfter");
+        const QStringList asked{"frmCOD", "frmQPO"};
+        const QStringList quoted{"frmQPO"};
+        const QStringList printed{"frmCOD"};
+        QTest::newRow("Rate, the main window's shipment given 5000")
+            << "mlblRate" << asked << true << quoted;
+        QTest::newRow("Print with rates, the main window's shipment given 5000")
+            << "mlblPrint" << printed << true << quoted;
+        QTest::newRow("Rate, C.O.D. only ticked on the main window")
+            << "mlblRate" << asked << false << asked;
+        QTest::newRow("Print with rates, C.O.D. only ticked on the main window")
+            << "mlblPrint" << printed << false << asked;
+    }
+    void aBillIsAskedItsOwnCodAmount() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, billWindows);
+        QFETCH(bool, mainRatedFirst);
+        QFETCH(QStringList, mainWindowsAfter);
+        MainWindowFixture main(MainWindowFixture::OnSample{});
+        TempDir output;
+        main.state().paths.outputDir = output.path().string();
+        TickCod(main.window());
+        main.enterLane("10001", "30301");
+        main.typeInto("txtweight_0", "500");
+        main.tab();
+        auto rateMain = [&] {
+            return RateAnsweringCod(
+                main.dialogs, [&] { main.click("lblRate"); }, "5000");
+        };
+        if (mainRatedFirst) QCOMPARE(rateMain().charge, QString("$150.00"));
+
+        // Chicago to Toronto, 3000 lb of class 70.
+        SaveChicagoTorontoBill(*main.state().db().dbTariff, BillDirection::ChicagoToToronto);
+        SetConfigValue(main.state(), "BL_PrintRates", "yes");
+        const std::filesystem::path printed = output.path() / "quote.pdf";
+        main.dialogs.printPdfPath = QString::fromStdString(printed.string());
+        frmBL window(main.state(), main.dialogs);
+        window.show();
+        const CodRating billed = RateAnsweringCod(
+            main.dialogs, [&] { Click(window, command.toLatin1().constData()); }, "2000");
+        QCOMPARE(billed.windows, billWindows);
+        QCOMPARE(billed.offered, QString());
+        if (command == "mlblRate") {
+            QCOMPARE(billed.charge, QString("$60.00"));
+        } else {
+            const std::string quote = PdfText(printed);
+            QVERIFY2(quote.find("C.O.D. charge") != std::string::npos, quote.c_str());
+            QVERIFY2(quote.find("$60.00") != std::string::npos, quote.c_str());
+            QVERIFY2(quote.find("$150.00") == std::string::npos, quote.c_str());
+        }
+        window.close();
+
+        const CodRating after = rateMain();
+        QCOMPARE(after.windows, mainWindowsAfter);
+        QCOMPARE(after.offered, QString());
+        QCOMPARE(after.charge, QString("$150.00"));
         QCOMPARE(main.dialogs.unexpected, 0);
     }
 

@@ -69,6 +69,11 @@ public:
     bool openDocumentsSucceed = true;
     int unexpected = 0;  // windows with no action, or left open by their action
     std::size_t pending() const { return m_actions.size(); }
+    // Takes back the action expected last, for a script whose last window
+    // may or may not open.
+    void takeBackLast() {
+        if (!m_actions.empty()) m_actions.pop_back();
+    }
 
 private:
     std::deque<Action> m_actions;
