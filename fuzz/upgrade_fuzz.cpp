@@ -6,8 +6,9 @@
 // A group that fails leaves every table of it as it was; a group that is
 // copied holds exactly the earlier rows, field by field in column order as
 // the current field's type stores the value, after the current default
-// profile's "ALL" rows when the earlier table has none; the extra current
-// fields are empty; a pricing table with fewer earlier fields is refused.
+// profile's "ALL" rows that no earlier "ALL" row of the same region and
+// direction (the next two fields) replaces; the extra current fields are
+// empty; a pricing table with fewer earlier fields is refused.
 
 #include <sqlite3.h>
 
@@ -169,12 +170,20 @@ std::optional<Table> expectedCopy(const std::string& table, const Table& earlier
     if (isPricingTable(table) && earlier.names.size() < before.names.size()) return std::nullopt;
     Table expected{before.names, before.types, {}};
     const std::size_t count = std::min(earlier.names.size(), before.names.size());
-    const bool earlierHasDefault =
-        count > 0 && std::any_of(earlier.rows.begin(), earlier.rows.end(),
-                                 [](const Row& row) { return isDefaultKey(row[0]); });
-    if (holdsDefaultProfile(table) && count > 0 && !earlierHasDefault) {
+    // A current default row is replaced by an earlier one whose region and
+    // direction, as the current fields store them, are its own.
+    const std::size_t rowFields = std::min<std::size_t>(3, count);
+    const auto replaced = [&](const Row& current) {
+        return std::any_of(earlier.rows.begin(), earlier.rows.end(), [&](const Row& row) {
+            if (!isDefaultKey(row[0])) return false;
+            for (std::size_t i = 1; i < rowFields; ++i)
+                if (!(affinity.stored(before.types[i], row[i]) == current[i])) return false;
+            return true;
+        });
+    };
+    if (holdsDefaultProfile(table) && count > 0) {
         for (const Row& row : before.rows)
-            if (isDefaultKey(row[0])) expected.rows.push_back(row);
+            if (isDefaultKey(row[0]) && !replaced(row)) expected.rows.push_back(row);
     }
     if (count == 0) return expected;
     for (const Row& row : earlier.rows) {

@@ -73,30 +73,55 @@ bool holdsDefaultProfile(const std::string& table) {
     return table == "discounts" || table == "faktable";
 }
 
-// The key is the table's first field, whatever an edition named it.
-bool hasDefaultProfileRows(Database& db, const std::string& table, const std::string& key) {
-    SQLite::Statement find(db.raw(), "SELECT 1 FROM " + QuoteIdent(table) + " WHERE " +
-                                         QuoteIdent(key) + " = ? COLLATE NOCASE LIMIT 1");
-    find.bind(1, "ALL");
-    return find.executeStep();
+// The fields that tell one default-profile row from another, by position
+// as every edition keeps them: the key, the region and the direction.
+constexpr std::size_t kProfileRowFields = 3;
+
+// Deletes the target's "ALL" rows that a default row of the earlier edition
+// replaces: the ones of its region and direction.
+void dropReplacedDefaultRows(Database& from, Database& to, const std::string& source,
+                             const std::vector<std::string>& sourceColumns,
+                             const std::string& target,
+                             const std::vector<std::string>& targetColumns) {
+    const std::size_t fields =
+        std::min({kProfileRowFields, sourceColumns.size(), targetColumns.size()});
+    SQLite::Statement earlier(from.raw(), "SELECT " + quotedList(sourceColumns, fields) + " FROM " +
+                                              QuoteIdent(source) + " WHERE " +
+                                              QuoteIdent(sourceColumns[0]) + " = ? COLLATE NOCASE");
+    earlier.bind(1, "ALL");
+    std::string sql = "DELETE FROM " + QuoteIdent(target) + " WHERE " +
+                      QuoteIdent(targetColumns[0]) + " = ? COLLATE NOCASE";
+    for (std::size_t i = 1; i < fields; ++i)
+        sql += " AND " + QuoteIdent(targetColumns[i]) + " IS ?";
+    SQLite::Statement replaced(to.raw(), sql);
+    while (earlier.executeStep()) {
+        replaced.reset();
+        replaced.bind(1, "ALL");
+        for (int i = 1; i < static_cast<int>(fields); ++i)
+            bindSame(replaced, i + 1, earlier.getColumn(i));
+        replaced.exec();
+    }
 }
 
-// Empties the target, but for the current edition's default profile when
-// the earlier edition holds none: copying its absence would leave every
-// quote between points that are no shipping location without discounts.
-// Only the "ALL" rows stay; a row with no key is no part of the profile.
+// Empties the target, but for the rows of the current edition's default
+// profile that the earlier edition has no row for: rating reads a default
+// row for every region and direction it prices, so a profile the earlier
+// edition lacks, in whole or in part, would leave the quotes between points
+// that are no shipping location refused. Only "ALL" rows stay; a row with
+// no key is no part of the profile.
 void emptyTarget(Database& from, Database& to, const std::string& table, const std::string& source,
-                 const std::string& sourceKey, const std::string& target,
-                 const std::string& targetKey) {
-    if (holdsDefaultProfile(table) && !hasDefaultProfileRows(from, source, sourceKey)) {
-        SQLite::Statement keep(to.raw(), "DELETE FROM " + QuoteIdent(target) + " WHERE " +
-                                             QuoteIdent(targetKey) + " IS NULL OR " +
-                                             QuoteIdent(targetKey) + " <> ? COLLATE NOCASE");
-        keep.bind(1, "ALL");
-        keep.exec();
+                 const std::vector<std::string>& sourceColumns, const std::string& target,
+                 const std::vector<std::string>& targetColumns) {
+    if (!holdsDefaultProfile(table)) {
+        to.raw().exec("DELETE FROM " + QuoteIdent(target));
         return;
     }
-    to.raw().exec("DELETE FROM " + QuoteIdent(target));
+    const std::string key = QuoteIdent(targetColumns[0]);
+    SQLite::Statement others(to.raw(), "DELETE FROM " + QuoteIdent(target) + " WHERE " + key +
+                                           " IS NULL OR " + key + " <> ? COLLATE NOCASE");
+    others.bind(1, "ALL");
+    others.exec();
+    dropReplacedDefaultRows(from, to, source, sourceColumns, target, targetColumns);
 }
 
 // Rating reads every field of the pricing tables: a row of an earlier
@@ -127,7 +152,7 @@ void copyRows(Database& from, Database& to, const std::string& table, const std:
         to.raw().exec("DELETE FROM " + QuoteIdent(target));
         return;
     }
-    emptyTarget(from, to, table, source, sourceColumns[0], target, targetColumns[0]);
+    emptyTarget(from, to, table, source, sourceColumns, target, targetColumns);
     SQLite::Statement read(from.raw(), "SELECT " + quotedList(sourceColumns, count) + " FROM " +
                                            QuoteIdent(source) + " ORDER BY rowid");
     std::string marks;

@@ -39,11 +39,13 @@ std::string MissingUpgradeTable(Database& from, Database& to,
 // source's field i into the target's field i for as many fields as both
 // have; target fields past the source's keep their defaults, except in the
 // pricing-profile tables, which rating reads whole: a source table of that
-// group with fewer fields than the target is refused. The current default
-// profile (the "ALL" rows of discounts and faktable, keyed by their first
-// field) is kept when the source holds none, as rating cannot do without
-// it. Runs inside the caller's transaction; throws DbError naming the table
-// on a failure, and naming the database that lacks it.
+// group with fewer fields than the target is refused. A row of the current
+// default profile (the "ALL" rows of discounts and faktable, whose first
+// three fields are the key, the region and the direction) is kept unless
+// the source holds a default row of the same region and direction, as
+// rating cannot do without it. Runs inside the caller's transaction; throws
+// DbError naming the table on a failure, and naming the database that lacks
+// it.
 void UpgradeTable(Database& from, Database& to, const std::string& table);
 
 // Copies the group's tables in order in one transaction on the target.

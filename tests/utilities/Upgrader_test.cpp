@@ -7,8 +7,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "engine/AppPaths.h"
+#include "engine/Discounts.h"
+#include "engine/Points.h"
+#include "engine/TariffDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "support/AppFolder.h"
 #include "support/SampleTariff.h"
 #include "support/TempDir.h"
 #include "utilities/Upgrader.h"
@@ -166,25 +171,47 @@ TEST(UpgradeGroup, TheShippedEarlierEditionSampleUpgrades) {
     }
 }
 
-// An earlier edition that has a default profile brings it, as every other
-// row; one that has none leaves the current edition's in place.
+// The default profile goes row by row: a default row of the earlier edition
+// replaces the current one of its region and direction, and the current
+// rows it has none for stay, so that every row rating reads (regions 1, 4
+// and 254 outbound, region 4 inbound) is still there. Rows read
+// key|region|IBOB|d5c, the rows kept first.
 TEST(UpgradeGroup, TheDefaultProfileIsReplacedOnlyByOne) {
-    const char* create = "CREATE TABLE discounts (zip TEXT, region INTEGER, d5c TEXT)";
-    const std::vector<std::string> current = {create,
-                                              "INSERT INTO discounts VALUES ('ALL', 1, '45.0')",
-                                              "INSERT INTO discounts VALUES ('100', 1, '30.0')"};
+    const char* create =
+        "CREATE TABLE discounts (zip TEXT, region INTEGER, IBOB INTEGER, d5c TEXT)";
+    const std::vector<std::string> current = {
+        create,
+        "INSERT INTO discounts VALUES ('ALL', 1, 0, '45.0')",
+        "INSERT INTO discounts VALUES ('ALL', 4, 1, '60.0')",
+        "INSERT INTO discounts VALUES ('ALL', 4, 0, '52.0')",
+        "INSERT INTO discounts VALUES ('ALL', 254, 0, '20.0')",
+        "INSERT INTO discounts VALUES ('100', 1, 0, '30.0')"};
     struct Case {
         const char* name;
         std::vector<std::string> earlier;
         std::vector<std::string> expected;
     } cases[] = {
-        {"earlier has a default profile",
-         {create, "INSERT INTO discounts VALUES ('all', 1, '50.0')",
-          "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
-         {"all|1|50.0", "606|1|20.0"}},
+        {"earlier has every row of it",
+         {create, "INSERT INTO discounts VALUES ('all', 1, 0, '50.0')",
+          "INSERT INTO discounts VALUES ('all', 4, 1, '61.0')",
+          "INSERT INTO discounts VALUES ('all', 4, 0, '53.0')",
+          "INSERT INTO discounts VALUES ('all', 254, 0, '21.0')",
+          "INSERT INTO discounts VALUES ('606', 1, 0, '20.0')"},
+         {"all|1|0|50.0", "all|4|1|61.0", "all|4|0|53.0", "all|254|0|21.0", "606|1|0|20.0"}},
         {"earlier has none",
-         {create, "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
-         {"ALL|1|45.0", "606|1|20.0"}},
+         {create, "INSERT INTO discounts VALUES ('606', 1, 0, '20.0')"},
+         {"ALL|1|0|45.0", "ALL|4|1|60.0", "ALL|4|0|52.0", "ALL|254|0|20.0", "606|1|0|20.0"}},
+        {"earlier has only U.S. domestic: the other three stay",
+         {create, "INSERT INTO discounts VALUES ('ALL', 1, 0, '50.0')",
+          "INSERT INTO discounts VALUES ('606', 1, 0, '20.0')"},
+         {"ALL|4|1|60.0", "ALL|4|0|52.0", "ALL|254|0|20.0", "ALL|1|0|50.0", "606|1|0|20.0"}},
+        {"the direction tells rows apart: region 1 inbound replaces nothing",
+         {create, "INSERT INTO discounts VALUES ('ALL', 1, 1, '50.0')"},
+         {"ALL|1|0|45.0", "ALL|4|1|60.0", "ALL|4|0|52.0", "ALL|254|0|20.0", "ALL|1|1|50.0"}},
+        {"region and direction kept as text match the current numbers",
+         {"CREATE TABLE discounts (zip TEXT, region TEXT, IBOB TEXT, d5c TEXT)",
+          "INSERT INTO discounts VALUES ('ALL', '4', '0', '53.0')"},
+         {"ALL|1|0|45.0", "ALL|4|1|60.0", "ALL|254|0|20.0", "ALL|4|0|53.0"}},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -196,6 +223,76 @@ TEST(UpgradeGroup, TheDefaultProfileIsReplacedOnlyByOne) {
             UpgradeTable(earlier, target, "discounts");
         }
         EXPECT_EQ(rowsOf(to, "discounts"), c.expected) << c.name;
+    }
+}
+
+// The shipped earlier-edition sample with one default row of its own, U.S.
+// domestic (region 1 outbound, flat 50.0, an FAK profile rating class 55 as
+// 50), upgraded into a copy of the shipped database: the three other default
+// rows of each table stay, and third parties are priced on every lane. The
+// current default rows: 4 outbound flat 52.0, 4 inbound flat 60.0, 254
+// outbound flat 20.0 (the replaced region 1 row was tiered 45.0 to 60.0).
+TEST(UpgradeGroup, PartOfADefaultProfileLeavesTheRestInPlace) {
+    test::SampleTariff tariff;
+    AppState& state = tariff.state();
+    TempDir dir;
+    const std::filesystem::path earlier = dir.path() / "z2007.db";
+    std::filesystem::copy_file(
+        std::filesystem::path(test::SampleAppDir()) / "samples" / "Tollwise2007" / "z2007.db",
+        earlier);
+    std::string flat = "'ALL', 1, 0, '00.00'";
+    for (int b = 0; b < 11; ++b) flat += ", '50.0'";
+    test::RunSql(earlier, {"INSERT INTO discounts VALUES (" + flat + ")",
+                           "INSERT INTO faktable VALUES ('ALL', 1, 0, "
+                           "'000002030405060708091011121314151617')"});
+    {
+        Database from(earlier.string());
+        UpgradeGroup(from, *state.db().dbTariff, PricingProfileTables());
+    }
+    std::vector<std::string> fak;
+    for (const std::string& row : rowsOf(UserDatabasePath(state.paths), "faktable"))
+        if (row.rfind("ALL|", 0) == 0) fak.push_back(row);
+    EXPECT_EQ(fak, (std::vector<std::string>{"ALL|4|0|000102030405060708091011121314151617",
+                                             "ALL|4|1|000102030405060708091011121314151617",
+                                             "ALL|254|0|000102030405060708091011121314151617",
+                                             "ALL|1|0|000002030405060708091011121314151617"}));
+
+    const auto repeated = [](const char* text) {
+        std::string out;
+        for (int b = 0; b < 11; ++b) out += (b ? " " : "") + std::string(text);
+        return out;
+    };
+    const struct {
+        const char* origin;
+        const char* dest;
+        const char* row;
+        std::string discounts;  // the row's, breaks 0 to 10
+    } lanes[] = {
+        {"10001", "75201", "ALL 1 0, the earlier edition's", repeated("50.0")},
+        {"10001", "H2X1Y4", "ALL 4 0, the current one", repeated("52.0")},
+        {"H2X1Y4", "10001", "ALL 4 1, the current one", repeated("60.0")},
+        {"V6B1A1", "H2X1Y4", "ALL 254 0, the current one", repeated("20.0")},
+    };
+    for (const auto& lane : lanes) {
+        RatingContext& r = state.rating;
+        for (const auto& [code, flag] : {std::pair{lane.origin, 0}, std::pair{lane.dest, 1}}) {
+            ASSERT_TRUE(LookupZip(state, code, static_cast<std::uint8_t>(flag))) << code;
+            ShipmentPoint& point = flag == 0 ? r.Origin : r.Dest;
+            point.PostalCode = code;
+            IsShipZip(state, point.RatingCode, static_cast<std::uint8_t>(flag));
+        }
+        SetLaneFlags(state);
+        try {
+            LoadShipmentDiscounts(state);
+        } catch (const DbError& e) {
+            ADD_FAILURE() << lane.origin << " to " << lane.dest << ": " << e.what();
+            continue;
+        }
+        std::string discounts;
+        // As the row holds them, before the lane's programmes raise any.
+        for (int b = 0; b <= 10; ++b) discounts += (b ? " " : "") + r.Breaks[b].RowDiscountPercent;
+        EXPECT_EQ(discounts, lane.discounts)
+            << lane.origin << " to " << lane.dest << ": " << lane.row;
     }
 }
 
@@ -233,41 +330,42 @@ TEST(UpgradeTable, EveryValueKeepsItsStorageClass) {
 }
 
 // The default profile's rows are found by the first field, whatever the
-// earlier edition called it; rows with no key are no part of the current
-// default profile and go; an earlier table that lacks fields rating reads
-// is refused and the target stays as it was.
+// earlier edition called it, and told apart by the next two (region and
+// direction); rows with no key are no part of the current default profile
+// and go; an earlier table that lacks fields rating reads is refused and the
+// target stays as it was.
 TEST(UpgradeTable, TheDefaultProfileGoesByTheFirstField) {
     const std::vector<std::string> current = {
-        "CREATE TABLE discounts (zip TEXT, region INTEGER, d5c TEXT)",
-        "INSERT INTO discounts VALUES ('ALL', 1, '47.5')",
-        "INSERT INTO discounts VALUES (NULL, 1, '12.0')",
-        "INSERT INTO discounts VALUES ('100', 1, '30.0')"};
-    const std::vector<std::string> unchanged = {"ALL|1|47.5", "<null>|1|12.0", "100|1|30.0"};
+        "CREATE TABLE discounts (zip TEXT, region INTEGER, IBOB INTEGER, d5c TEXT)",
+        "INSERT INTO discounts VALUES ('ALL', 1, 0, '47.5')",
+        "INSERT INTO discounts VALUES (NULL, 1, 0, '12.0')",
+        "INSERT INTO discounts VALUES ('100', 1, 0, '30.0')"};
+    const std::vector<std::string> unchanged = {"ALL|1|0|47.5", "<null>|1|0|12.0", "100|1|0|30.0"};
     struct Case {
         const char* name;
         std::vector<std::string> earlier;
         std::vector<std::string> expected;  // empty: refused
     } cases[] = {
         {"renamed key with a default profile: it replaces the current one",
-         {"CREATE TABLE discounts (zipcode TEXT, region INTEGER, d5c TEXT)",
-          "INSERT INTO discounts VALUES ('ALL', 1, '11.0')",
-          "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
-         {"ALL|1|11.0", "606|1|20.0"}},
+         {"CREATE TABLE discounts (zipcode TEXT, region INTEGER, IBOB INTEGER, d5c TEXT)",
+          "INSERT INTO discounts VALUES ('ALL', 1, 0, '11.0')",
+          "INSERT INTO discounts VALUES ('606', 1, 0, '20.0')"},
+         {"ALL|1|0|11.0", "606|1|0|20.0"}},
         {"renamed key with none: the current one stays, the keyless row goes",
-         {"CREATE TABLE discounts (zipcode TEXT, region INTEGER, d5c TEXT)",
-          "INSERT INTO discounts VALUES ('606', 1, '20.0')"},
-         {"ALL|1|47.5", "606|1|20.0"}},
+         {"CREATE TABLE discounts (zipcode TEXT, region INTEGER, IBOB INTEGER, d5c TEXT)",
+          "INSERT INTO discounts VALUES ('606', 1, 0, '20.0')"},
+         {"ALL|1|0|47.5", "606|1|0|20.0"}},
         {"a field named zip that is not the first: the key is still the first",
-         {"CREATE TABLE discounts (k TEXT, zip INTEGER, d5c TEXT)",
-          "INSERT INTO discounts VALUES ('all', 1, '11.0')"},
-         {"all|1|11.0"}},
+         {"CREATE TABLE discounts (k TEXT, zip INTEGER, IBOB INTEGER, d5c TEXT)",
+          "INSERT INTO discounts VALUES ('all', 1, 0, '11.0')"},
+         {"all|1|0|11.0"}},
         {"extra fields are dropped, the default profile found by the first",
-         {"CREATE TABLE discounts (key TEXT, region INTEGER, d5c TEXT, d40m TEXT)",
-          "INSERT INTO discounts VALUES ('ALL', 1, '11.0', '9.0')"},
-         {"ALL|1|11.0"}},
+         {"CREATE TABLE discounts (key TEXT, region INTEGER, IBOB INTEGER, d5c TEXT, d40m TEXT)",
+          "INSERT INTO discounts VALUES ('ALL', 1, 0, '11.0', '9.0')"},
+         {"ALL|1|0|11.0"}},
         {"fewer fields than rating reads: refused",
-         {"CREATE TABLE discounts (zip TEXT, region INTEGER)",
-          "INSERT INTO discounts VALUES ('ALL', 1)"},
+         {"CREATE TABLE discounts (zip TEXT, region INTEGER, IBOB INTEGER)",
+          "INSERT INTO discounts VALUES ('ALL', 1, 0)"},
          {}},
     };
     for (const Case& c : cases) {
@@ -280,7 +378,7 @@ TEST(UpgradeTable, TheDefaultProfileGoesByTheFirstField) {
             EXPECT_FALSE(c.expected.empty()) << c.name << ": copied";
         } catch (const DbError& e) {
             EXPECT_TRUE(c.expected.empty()) << c.name << ": " << e.what();
-            EXPECT_NE(std::string(e.what()).find("'discounts' of '" + from + "' has 2 fields"),
+            EXPECT_NE(std::string(e.what()).find("'discounts' of '" + from + "' has 3 fields"),
                       std::string::npos)
                 << e.what();
         }

@@ -15,6 +15,7 @@
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "platform/widgets/EntryBoxHabits.h"
 #include "platform/widgets/LabelHover.h"
 
 namespace tw {
@@ -81,6 +82,9 @@ void frmBL::buildControls() {
     cmbConsignee = PlaceCombo(this, "cmbConsignee", 450, 80, 260, true);
     PlaceHeading(this, "hdgBillTo", "Bill To", 170, 112);
     cmbBillTo = PlaceCombo(this, "cmbBillTo", 170, 130, 260, true);
+    // A click into a party box selects its text, the prompt too, as Tab
+    // does: what is typed replaces it.
+    for (QComboBox* party : {cmbShipper, cmbConsignee, cmbBillTo}) SelectTextOnClick(*party);
     PlaceHeading(this, "hdgPO", "PO Number", 450, 112);
     txtPONbr = PlaceTextBox(this, "txtPONbr", 450, 130, 170, kPoLength);
 

@@ -26,6 +26,11 @@ QString webViewModule() {
 
 void PrepareWebEngine() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine renders through contexts shared with the application's
+    // own, and that sharing can only be asked for before the application
+    // object exists; loaded later without it, the engine may draw its pages
+    // unaccelerated or not at all.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 QWidget* MakeWebView(QWidget* parent, QString& error) {

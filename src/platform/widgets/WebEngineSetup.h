@@ -1,7 +1,7 @@
 #pragma once
 // The embedded web engine, which only the web page window uses. It is a
 // module of its own, loaded when the first web page opens, so that starting
-// the program pays neither for its libraries nor for its GL context.
+// the program does not pay for its libraries.
 
 #include <QString>
 
@@ -9,14 +9,15 @@ class QWidget;
 
 namespace tw {
 
-// Call before QApplication is made. The engine's process sandbox refuses to
-// start under the root account (as build machines run), so it is switched
-// off there only; every other user keeps it.
+// Call before QApplication is made: asks for the shared GL contexts the
+// engine renders with. The engine's process sandbox refuses to start under
+// the root account (as build machines run), so it is switched off there
+// only; every other user keeps it.
 void PrepareWebEngine();
 
-// A new web view (a QWebEngineView) under the parent, the engine loaded and
-// started at the first call; nothing when the engine's module cannot be
-// loaded, with the reason in error.
+// A new web view (a QWebEngineView) under the parent, the engine's module
+// loaded at the first call; nothing when it cannot be loaded, with the
+// reason in error.
 QWidget* MakeWebView(QWidget* parent, QString& error);
 
 }  // namespace tw

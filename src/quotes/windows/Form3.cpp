@@ -13,6 +13,7 @@
 #include "engine/windows/frmMssgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/widgets/DialogSeam.h"
+#include "platform/widgets/EntryBoxHabits.h"
 #include "platform/widgets/FingerCursor.h"
 #include "platform/widgets/LabelHover.h"
 #include "platform/widgets/TypeToPick.h"
@@ -65,6 +66,9 @@ Form3::Form3(AppState& state, DialogSeam& dialogs, SubsystemWindows windows, QWi
     connectEntryArea();
     // Key preview: the window sees key presses before the focused control.
     qApp->installEventFilter(this);
+    // Every window of the program opens from this one; the entry boxes'
+    // habits hold in all of them, ahead of this window's own key checks.
+    InstallEntryBoxHabits(*qApp);
 
     Form_Initialize();
     Form_Load();

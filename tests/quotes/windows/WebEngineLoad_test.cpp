@@ -1,9 +1,13 @@
 // The web engine is loaded with the first web page, not with the program:
 // before the web page window opens none of its libraries is in the process,
-// and the window still shows its page in the engine's view.
+// and the window still shows its page in the engine's view. The program
+// asks for shared GL contexts before its application object is made, as the
+// engine needs, so the engine starts without complaining that it was loaded
+// too late to render with them.
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -46,6 +50,11 @@ private slots:
         state.mainWindow.BrowserPage = tw::kBrowserHomePage;
         tw::test::ScriptedDialogs dialogs;
 
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+        // (Without a display the engine still finds no GL to render with
+        // and says so; that is no matter of when it was loaded.)
+        QTest::failOnWarning(
+            QRegularExpression("AA_ShareOpenGLContexts|initialized from a plugin"));
         QVERIFY(!libraryLoaded("libQt6WebEngineCore"));
         tw::frmBrowser window(state, dialogs);
         QVERIFY(libraryLoaded("libQt6WebEngineCore"));

@@ -1,9 +1,10 @@
 #pragma once
 // Typing over a box's text as a user does: a click into the box, its text
-// selected and deleted, then the keys.
+// selected and deleted, then the keys. And a click as a hand makes it.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -25,6 +26,19 @@ inline void TypeOver(QWidget& window, const char* box, const QString& keys) {
 inline void TypeOverAndTab(QWidget& window, const char* box, const QString& keys) {
     TypeOver(window, box, keys);
     QTest::keyClick(window.findChild<QLineEdit*>(box), Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// A click into the widget at the point as a hand makes it: the press, the
+// work the window has pending, the pointer moving a pixel with the button
+// still down, the release. (QTest::mouseClick sends the press and release
+// together, with nothing in between.)
+inline void ClickByHand(QWidget* widget, QPoint at) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    QTest::mouseMove(widget, at + QPoint(1, 0));
+    QApplication::processEvents();
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at + QPoint(1, 0));
     QApplication::processEvents();
 }
 
