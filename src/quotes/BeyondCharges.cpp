@@ -49,7 +49,10 @@ private:
     OffshoreState& m_off;
     const std::int32_t m_weight;
     const std::string& m_cube;
-    float m_total;  // the beyond total, from the land total
+    // The beyond total, from the land total: a sum of charge lines that no
+    // stored field holds, so it is added in double and made single once, when
+    // it is shown.
+    double m_total;
 };
 
 // The Alaska rows before the bunker surcharge; returns the ocean amount.
@@ -151,7 +154,8 @@ void Beyond::run() {
     std::uint8_t& r = m_s.quote.NextRow;
     r += 2;
     m_q.sheet.setText(r, QuoteColumn::Rate, "TOTAL CHARGES");
-    m_q.sheet.setText(r, QuoteColumn::Charge, FormatFixed(m_total, "$##,##0.00"));
+    m_q.sheet.setText(r, QuoteColumn::Charge,
+                      FormatFixed(static_cast<float>(m_total), "$##,##0.00"));
 }
 
 }  // namespace

@@ -78,6 +78,24 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
              {"", "", "TOTAL CHARGES", "$565.70"},  // 110.70 + 455.00
          }),
          {}},
+        {"Puerto Rico, 33,016 cubic feet: the total adds in double, made single once",
+         [](QuoteFixture& f) {
+             test::ToPuertoRico(f);
+             f.entries.oceanCube = "33016";
+         },
+         withLand({
+             {"", "", "OCEAN CHARGES", "$66,032.00"},   // 2.00 x 33,016 cu ft
+             {"", "", "BUNKER SURCHARGE", "$6,603.20"},  // 66,032.00 x 0.10
+             {"", "", "DOCUMENT CHARGE", "$35.00"},
+             // 0.50 x 33,016 = 16,508, lowered to the maximum 300
+             {"", "", "ZONE DLVY CHARGES", "$300.00"},
+             {"", "", "", ""},
+             // 110.70 + 66,032.00 + 6,603.20 + 35.00 + 300.00 = 73,080.90. Added
+             // single by single, 110.70 + 66,032.00 is already 66,142.703 and
+             // + 6,603.20 gives 72,745.906: the total would show 73,080.91.
+             {"", "", "TOTAL CHARGES", "$73,080.90"},
+         }),
+         {}},
         {"Hawaii zone 5, will call at a military base, residential delivery",
          toHawaii,
          withLand({
