@@ -76,6 +76,16 @@ public:
     // at without a transaction: rows it changed unseen move every table on.
     // Other connections' commits are not followed here.
     std::uint64_t ownChangesStamp(const TablesRead& tables);
+    // A write transaction this connection began with BEGIN IMMEDIATE (no
+    // other connection commits until it ends): the commits finished before
+    // it took its lock are looked at once now, under that lock, and rows are
+    // remembered inside it as outside, each row this connection writes
+    // moving its table on. False when the look fails: rows are then not
+    // remembered inside it. ownWriteEnded tells how it ended; a rollback
+    // forgets every row, as rows read inside it may hold what was taken back.
+    bool ownWriteBegan();
+    void ownWriteEnded(bool committed);
+    bool inOwnWrite() const { return m_ownWrite; }
     // While held (holds nest), the change counter is read at the first look
     // without a lock only: a piece of work such as one rating sees the
     // commits finished before it began, as a read transaction would, without
@@ -109,6 +119,9 @@ private:
     // Adds the tables and views of one name, the same way.
     bool listKindsOf(const std::string& table);
     bool usableWithoutLock();
+    // Inside a transaction: this connection's and other connections' commits
+    // since the last look, looked at under the transaction's lock.
+    bool usableUnderLock();
     bool readChangeCounter(std::uint32_t& counter);
     void lookAtOwnChanges();
     bool lookAtCommits();
@@ -147,6 +160,7 @@ private:
     std::uint64_t m_kindsEpoch = 0;
     bool m_kindsListed = false;  // every name of the schema is in m_followedKinds
     int m_previousAction = 0;    // the authorizer's
+    bool m_ownWrite = false;     // inside this connection's own write transaction
     // While a query is prepared to find what it reads.
     bool m_collecting = false;
     bool m_collectRefused = false;
