@@ -5,53 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <SQLiteCpp/Database.h>
-#include <sqlite3.h>
-
-#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ReadTransaction.h"
 #include "platform/db/WriteTransaction.h"
-#include "support/TempDir.h"
+#include "support/OneTableDatabase.h"
 
 namespace tw {
 namespace {
 
-class WriteTransactionTest : public ::testing::Test {
+class WriteTransactionTest : public test::OneTableDatabase {
 protected:
-    void SetUp() override {
-        path = (dir.path() / "fixture.db").string();
-        {
-            SQLite::Database raw(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            raw.exec("CREATE TABLE rows (tag TEXT)");
-            raw.exec("INSERT INTO rows VALUES ('a')");
-        }
-        db = std::make_unique<Database>(path);
-    }
-
-    bool inTransaction() { return sqlite3_get_autocommit(db->raw().getHandle()) == 0; }
-
-    std::int64_t committedRows() {
-        SQLite::Database other(path, SQLite::OPEN_READONLY);
-        return other.execAndGet("SELECT COUNT(*) FROM rows").getInt64();
-    }
-
-    bool otherCanWrite() {
-        SQLite::Database other(path, SQLite::OPEN_READWRITE);
-        try {
-            other.exec("INSERT INTO rows VALUES ('other')");
-            return true;
-        } catch (const SQLite::Exception&) {
-            return false;
-        }
-    }
-
     // The rows as this connection's remembered query gives them.
     std::size_t rowsSeen() { return db->query("SELECT tag FROM rows").size(); }
-
-    test::TempDir dir;
-    std::string path;
-    std::unique_ptr<Database> db;
 };
 
 TEST_F(WriteTransactionTest, HoldsTheWriteLockAndKeepsItsRowsAllOrNone) {
@@ -112,12 +77,10 @@ TEST_F(WriteTransactionTest, ACommitThatCannotSaveTheRowsRollsBackAndSaysSo) {
     WriteTransaction transaction(*db);
     db->execute("INSERT INTO rows VALUES ('written')");
     EXPECT_EQ(rowsSeen(), 2u);
-    SQLite::Database reader(path, SQLite::OPEN_READONLY);
-    reader.exec("BEGIN");
-    reader.execAndGet("SELECT COUNT(*) FROM rows");
-    EXPECT_THROW(transaction.commit(), DbError);
-    EXPECT_FALSE(inTransaction());
-    reader.exec("COMMIT");
+    whileAnotherReads([&] {
+        EXPECT_THROW(transaction.commit(), DbError);
+        EXPECT_FALSE(inTransaction());
+    });
     EXPECT_EQ(committedRows(), 1);
     EXPECT_EQ(rowsSeen(), 1u);
 }

@@ -29,13 +29,7 @@ namespace {
 using test::QuoteFixture;
 
 std::vector<PickEntry> mainList(const std::vector<std::string>& checked) {
-    std::vector<PickEntry> list;
-    for (const char* name :
-         {"C.O.D.", "Halvorn GUARANTEED!", "Hazardous materials", "Inside pickup and delivery",
-          "Liftgate service", "Residential delivery", "Single shipment", "Sort and segregate"}) {
-        list.push_back({name, std::find(checked.begin(), checked.end(), name) != checked.end()});
-    }
-    return list;
+    return test::MainListChecking(checked);
 }
 
 const std::vector<std::string> kThreePicks = {"Inside pickup and delivery", "Liftgate service",
