@@ -251,8 +251,10 @@ bool RowMemoClock::usableUnderLock() {
         // No commit is under way while the lock is held: the header's
         // counter now is the one the next look without a lock compares
         // with, so the commits just looked at are not looked at again.
+        // (Without a lock the counter is looked at only where it follows
+        // commits.)
         std::uint32_t counter = 0;
-        if (m_counterFollowsCommits && readChangeCounter(counter)) {
+        if (readChangeCounter(counter)) {
             m_changeCounter = counter;
             m_counterSeen = true;
         }

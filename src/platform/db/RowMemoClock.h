@@ -119,13 +119,13 @@ private:
     // Adds the tables and views of one name, the same way.
     bool listKindsOf(const std::string& table);
     bool usableWithoutLock();
-    // Inside a transaction: this connection's and other connections' commits
-    // since the last look, looked at under the transaction's lock.
-    bool usableUnderLock();
     bool readChangeCounter(std::uint32_t& counter);
     void lookAtOwnChanges();
     bool lookAtCommits();
     bool pragmaValue(sqlite3_stmt*& statement, const char* sql, std::int64_t& value);
+    // Inside a transaction: this connection's and other connections' commits
+    // since the last look, looked at under the transaction's lock.
+    bool usableUnderLock();
 
     sqlite3* m_db;
     // Every table not followed one by one.
