@@ -8,6 +8,8 @@
 #include "engine/Prompter.h"
 #include "engine/Settings.h"
 #include "platform/db/OneChangeCheck.h"
+#include "platform/db/ReadTransaction.h"
+#include "platform/db/WriteTransaction.h"
 #include "platform/numtext/NumText.h"
 #include "platform/numtext/TextParts.h"
 #include "quotes/AccessorialPicks.h"
@@ -197,23 +199,46 @@ QuoteHarness::QuoteHarness(AppState& state) : m_state(state) {}
 
 std::string QuoteHarness::quote(const QuoteRequest& r) {
     AppState& s = m_state;
+    Database& db = *s.db().dbTariff;
     StartFreshShipment(s);
     // The rows the steps read are held in memory and looked at against other
     // copies' commits once for the whole shipment, so no step takes a lock
     // on the file for them.
-    OneChangeCheck oneLook(*s.db().dbTariff);
-    std::string line = quoteShipment(r);
-    // The picks go back to the run's start at once, within the shipment's
-    // look: the next shipment then finds the file as this one left it and
-    // need not look at the commits again. (Should that fail, the next
-    // shipment puts them back before it ticks its own.)
-    if (m_services && !m_standingSaved) {
-        try {
-            SaveMainPicks(s, *m_services);
-            SetMainPickFlags(s.mainPicks, *m_services);
-            m_standingSaved = true;
-        } catch (const std::exception&) {
+    OneChangeCheck oneLook(db);
+    // The shipment runs in one transaction: the settings and picks it saves
+    // and puts back are written under one lock, and the tariff's keys it
+    // looks up for the first time are read under that lock, not one each.
+    // A shipment that writes nothing takes no write lock, and no lock at all
+    // when everything it reads is held in memory.
+    const bool standingSavedBefore = m_standingSaved;
+    const bool writes = !r.settings.empty() || !r.picks.empty() || !m_standingSaved;
+    std::string line;
+    try {
+        std::optional<ReadTransaction> reading;
+        std::optional<WriteTransaction> writing;
+        if (writes) {
+            writing.emplace(db);
+        } else {
+            reading.emplace(db);
         }
+        line = quoteShipment(r);
+        // The picks go back to the run's start within the shipment: the next
+        // shipment then finds the file as this one left it. (Should that
+        // fail, the next shipment puts them back before it ticks its own.)
+        if (m_services && !m_standingSaved) {
+            try {
+                SaveMainPicks(s, *m_services);
+                SetMainPickFlags(s.mainPicks, *m_services);
+                m_standingSaved = true;
+            } catch (const std::exception&) {
+            }
+        }
+        if (writing) writing->commit();
+        if (reading) reading->commit();
+    } catch (const std::exception& e) {
+        // Nothing the shipment wrote stands: the picks are as it found them.
+        m_standingSaved = standingSavedBefore;
+        if (line.empty()) line = ErrorJson({r.origin, r.dest, {}, {}}, e.what());
     }
     return line;
 }
@@ -223,8 +248,7 @@ std::string QuoteHarness::quoteShipment(const QuoteRequest& r) {
     try {
         HarnessWindow w(s, r, m_defaultClasses);
         // As in the window, the rows the request writes (its settings, then
-        // its picks) are saved before the rating, each in a commit of its
-        // own.
+        // its picks) are saved before the rating.
         SettingsOverride settings(s, r.settings);
         {
             // The points, then the picks (read before they are written).

@@ -37,7 +37,8 @@ public:
     // ASCII letters without regard to case), or as `read` finds it in the
     // table: the value of the key's row, nothing when there is none. What
     // read finds is held while the table is unchanged, and not at all while
-    // rows cannot be held (inside a write transaction).
+    // rows cannot be held (inside a write transaction other than a
+    // WriteTransaction).
     using Read = std::function<std::optional<std::string>()>;
     Entry& find(Database& db, const std::string& key, const Read& read);
 

@@ -22,10 +22,10 @@ public:
     // sql names the table the rows come from.
     explicit FollowedTable(std::string sql) : m_sql(std::move(sql)) {}
 
-    // Whether rows may be held now (not inside a write transaction). When
-    // they may and the table changed since they were read, or they never
-    // were, readAgain() reads them first; one that throws leaves them to be
-    // read again at the next look.
+    // Whether rows may be held now (not inside a write transaction other
+    // than a WriteTransaction). When they may and the table changed since
+    // they were read, or they never were, readAgain() reads them first; one
+    // that throws leaves them to be read again at the next look.
     template <class ReadAgain>
     bool hold(Database& db, ReadAgain readAgain) {
         const Rows rows = look(db);
@@ -41,8 +41,9 @@ public:
 
     // A write of rows this connection makes through the holder's path:
     // before() before the write, after() once it is done. after() says
-    // whether the held rows are to take the write in (it committed, and no
-    // other change came with it); otherwise they are read again later.
+    // whether the held rows are to take the write in (it committed, or is
+    // inside a WriteTransaction, and no other change came with it);
+    // otherwise they are read again later.
     std::optional<std::uint64_t> before(Database& db);
     bool after(Database& db, std::optional<std::uint64_t> before, std::uint64_t rowsWritten);
 
@@ -50,7 +51,7 @@ private:
     enum class Rows {
         Held,       // the rows held stand
         ReadAgain,  // they are to be read
-        Unkept,     // rows may not be kept now (inside a write transaction)
+        Unkept,     // rows may not be kept now (inside another write transaction)
     };
     Rows look(Database& db);
 

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FieldNumber.h"
 #include "platform/db/ReadTransaction.h"
+#include "platform/db/WriteTransaction.h"
 #include "platform/numtext/NumText.h"
 
 namespace tw {
@@ -156,20 +157,24 @@ SettingsOverride::SettingsOverride(AppState& state,
                                    const std::vector<std::pair<std::string, std::string>>& values)
     : m_state(state) {
     if (values.empty()) return;
-    // Each value is saved in a commit of its own, so the settings held in
-    // memory take it in as it is saved; the rates-effective date is the
+    // The values are saved in one transaction, and the settings held in
+    // memory take each in as it is saved; the rates-effective date is the
     // application folder's and does not change with them.
+    WriteTransaction saving(*state.db().dbTariff);
     for (const auto& [key, value] : values) {
         m_saved.emplace_back(key, GetConfigValue(state, key, ""));
         SetConfigValue(state, key, value);
     }
+    saving.commit();
     loadTableSettings(state);
 }
 
 SettingsOverride::~SettingsOverride() {
     if (m_saved.empty()) return;
     try {
+        WriteTransaction putting(*m_state.db().dbTariff);
         for (const auto& [key, value] : m_saved) SetConfigValue(m_state, key, value);
+        putting.commit();
         loadTableSettings(m_state);
     } catch (...) {
         // What follows starts from whatever could be put back.

@@ -40,8 +40,9 @@ void LoadSettings(AppState& state);
 std::string ReadFirstLine(const std::string& path);
 
 // Settings changed for a while (one shipment of a run, say) and put back
-// when it ends, the cache read again each time. Each value saved is one
-// commit, which the settings held in memory take in as it is made.
+// when it ends, the cache read again each time. The values are saved in one
+// transaction and put back in another, and the settings held in memory take
+// each value in as it is saved.
 class SettingsOverride {
 public:
     SettingsOverride(AppState& state,

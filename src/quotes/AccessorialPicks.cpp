@@ -9,6 +9,7 @@
 #include "engine/Prompter.h"
 #include "engine/ServiceAreas.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteTransaction.h"
 #include "platform/numtext/TextParts.h"
 
 namespace tw {
@@ -94,9 +95,11 @@ public:
 
     // Sets the name's row's flags, writing the row only when they change.
     // The row is written as the rows held know it while they stand, else
-    // as a seek finds it.
+    // as a seek finds it. The rows written are one transaction, begun at the
+    // first and kept by commit(): a save that writes nothing locks nothing.
     void save(const std::string& name, Flags& flags, Flags wanted) {
         if (flags.apply == wanted.apply && flags.tempOn == wanted.tempOn) return;
+        if (!m_writing) m_writing.emplace(*m_state.db().dbTariff);
         const bool apply = flags.apply != wanted.apply;
         const bool tempOn = flags.tempOn != wanted.tempOn;
         TariffDatabase& db = m_state.db();
@@ -118,6 +121,11 @@ public:
         save(name, flags, {on ? 1 : 0, flags.tempOn});
     }
 
+    // Keeps the rows saved; without it they are taken back.
+    void commit() {
+        if (m_writing) m_writing->commit();
+    }
+
 private:
     struct Stored {
         std::string name;
@@ -135,6 +143,7 @@ private:
     AppState& m_state;
     std::uint64_t m_version = 0;
     std::vector<Stored> m_rows;
+    std::optional<WriteTransaction> m_writing;
 };
 
 // The C.O.D. amount is asked again when the first entry (the C.O.D.
@@ -204,6 +213,8 @@ bool* MainPickFlag(AccessorialPicks& picks, const std::string& name) {
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter) {
     if (entries.empty()) return std::nullopt;
+    // The flags the click changes are saved together; they are kept before
+    // a refusal is shown, so no other copy waits on the message.
     StoredFlags stored(state);
     if (entries.front().checked) {
         const StoredFlags::Flags* first = stored.find(entries.front().name);
@@ -222,12 +233,14 @@ std::optional<std::size_t> MainListClick(AppState& state, const std::vector<Pick
         if (const auto refusal = mainRefusal(picks, e.name)) {
             *flag = false;
             stored.saveApply(e.name, flags, false);
+            stored.commit();
             refuse(prompter, *refusal);
             return i;
         }
         if (flag) *flag = true;
         stored.saveApply(e.name, flags, true);
     }
+    stored.commit();
     return std::nullopt;
 }
 
@@ -271,6 +284,7 @@ void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries,
             stored.save(e.name, clear, {1, 0});
         }
     }
+    stored.commit();
 }
 
 std::optional<std::vector<std::string>> QuoteListEntries(AppState& state, Prompter& prompter) {

@@ -31,10 +31,11 @@ struct PickEntry {
     bool checked = false;
 };
 
-// The main window's list was clicked: saves apply for every entry and sets
-// the main window's pick flags. A refused entry is reported (the message
-// shown) and returned, so the window unchecks it and ignores the click that
-// unchecking raises; the entries after it are left as they were.
+// The main window's list was clicked: saves apply for every entry (in one
+// transaction) and sets the main window's pick flags. A refused entry is
+// reported (the message shown) and returned, so the window unchecks it and
+// ignores the click that unchecking raises; the entries after it are left
+// as they were.
 std::optional<std::size_t> MainListClick(AppState& state, const std::vector<PickEntry>& entries,
                                          Prompter& prompter);
 
@@ -57,8 +58,8 @@ enum class QuotePicksOnSave { Cleared, Kept };
 
 // The main window's picks saved: each entry's service has its "apply" flag
 // set to the entry's check mark, and its "temp on" flag cleared or kept as
-// asked. Only rows that change are written; an entry without a row is passed
-// over.
+// asked. Only rows that change are written, in one transaction; an entry
+// without a row is passed over.
 void SaveMainPicks(AppState& state, const std::vector<PickEntry>& entries,
                    QuotePicksOnSave quotePicks = QuotePicksOnSave::Cleared);
 

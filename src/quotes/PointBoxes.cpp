@@ -42,6 +42,10 @@ bool bothVerified(const AppState& state) {
     return state.rating.Origin.Country + state.rating.Dest.Country < kCountryNotChosen;
 }
 
+ShipmentPoint& pointOf(AppState& s, std::uint8_t point) {
+    return isDestination(point) ? s.rating.Dest : s.rating.Origin;
+}
+
 int message(const PointBoxes& b, const std::string& text, const std::string& title) {
     return b.prompter.ShowMessage(text, kStyleOk, title);
 }
@@ -231,21 +235,9 @@ bool pickedOriginServed(const PointBoxes& b) {
     return false;
 }
 
-}  // namespace
-
-void PointBoxChanged(AppState& state, std::uint8_t pointFlag) {
-    if (!isDestination(pointFlag)) {
-        state.rating.Origin.Country = kCountryNotChosen;
-        return;
-    }
-    state.rating.Dest.Country = kCountryNotChosen;
-    state.rating.Offshore.MilitaryCheckEnabled = true;
-    state.rating.Offshore.AskPuertoRicoPort = true;
-}
-
 // --- the origin ------------------------------------------------------------
 
-void CheckOriginBox(const PointBoxes& b) {
+void checkOriginBox(const PointBoxes& b) {
     AppState& s = b.state;
     ShipmentPoint& origin = s.rating.Origin;
     OffshoreState& offshore = s.rating.Offshore;
@@ -298,7 +290,7 @@ void CheckOriginBox(const PointBoxes& b) {
 
 // --- the destination -------------------------------------------------------
 
-void CheckDestinationBox(const PointBoxes& b) {
+void checkDestinationBox(const PointBoxes& b) {
     AppState& s = b.state;
     ShipmentPoint& dest = s.rating.Dest;
     OffshoreState& offshore = s.rating.Offshore;
@@ -348,7 +340,7 @@ void CheckDestinationBox(const PointBoxes& b) {
 
 // --- the pick list -----------------------------------------------------------
 
-void TakeCityPick(const PointBoxes& b, bool byClick) {
+void takeCityPick(const PointBoxes& b, bool byClick) {
     AppState& s = b.state;
     const bool forDest = s.mainWindow.CitySearchForDest != 0;
     if (!byClick && IsOffshoreZip(s, s.rating.Origin.PostalCode)) return;
@@ -384,6 +376,46 @@ void TakeCityPick(const PointBoxes& b, bool byClick) {
         }
         hidePickList(b);
     }
+}
+
+// A point is chosen only once every step that follows its look-up has
+// finished. A step stopped by an error (the file held by another copy of
+// the program, a row missing) leaves what it had not yet set, such as the
+// shipping-location flag, as the point before left it: the point is then
+// to be entered again, and Rate sends the cursor to its box.
+template <class Steps>
+void pointSteps(AppState& s, std::uint8_t point, Steps steps) {
+    try {
+        steps();
+    } catch (...) {
+        pointOf(s, point).Country = kCountryNotChosen;
+        throw;
+    }
+}
+
+}  // namespace
+
+void PointBoxChanged(AppState& state, std::uint8_t pointFlag) {
+    if (!isDestination(pointFlag)) {
+        state.rating.Origin.Country = kCountryNotChosen;
+        return;
+    }
+    state.rating.Dest.Country = kCountryNotChosen;
+    state.rating.Offshore.MilitaryCheckEnabled = true;
+    state.rating.Offshore.AskPuertoRicoPort = true;
+}
+
+void CheckOriginBox(const PointBoxes& b) {
+    pointSteps(b.state, kOrigin, [&] { checkOriginBox(b); });
+}
+
+void CheckDestinationBox(const PointBoxes& b) {
+    pointSteps(b.state, kDest, [&] { checkDestinationBox(b); });
+}
+
+void TakeCityPick(const PointBoxes& b, bool byClick) {
+    const std::uint8_t point = b.state.mainWindow.CitySearchForDest != 0 ? kDest : kOrigin;
+    pointSteps(b.state, point, [&] { takeCityPick(b, byClick); });
 }
 
 // --- the weight boxes --------------------------------------------------------

@@ -95,6 +95,10 @@ struct PointBoxes {
 // and a changed destination asks the offshore questions again.
 void PointBoxChanged(AppState& state, std::uint8_t pointFlag);
 
+// The three checks of a point below leave the point not chosen when one of
+// its steps throws (the error goes on to the caller): a point is chosen
+// only with all its steps done.
+//
 // The origin box was left (also run by the Rate command and, with a saved
 // default origin, when the main window becomes active).
 void CheckOriginBox(const PointBoxes& boxes);

@@ -4,55 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <SQLiteCpp/Database.h>
-#include <sqlite3.h>
-
 #include <stdexcept>
 
-#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ReadTransaction.h"
-#include "support/TempDir.h"
+#include "support/OneTableDatabase.h"
 
 namespace tw {
 namespace {
 
-class ReadTransactionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        path = (dir.path() / "fixture.db").string();
-        {
-            SQLite::Database raw(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            raw.exec("CREATE TABLE rows (tag TEXT)");
-            raw.exec("INSERT INTO rows VALUES ('a')");
-        }
-        db = std::make_unique<Database>(path);
-    }
-
-    bool inTransaction() { return sqlite3_get_autocommit(db->raw().getHandle()) == 0; }
-
-    // Rows as a second connection sees them: only what was committed.
-    std::int64_t committedRows() {
-        SQLite::Database other(path, SQLite::OPEN_READONLY);
-        return other.execAndGet("SELECT COUNT(*) FROM rows").getInt64();
-    }
-
-    // Whether a second connection can write now; SQLite refuses while this
-    // connection holds its shared lock.
-    bool otherCanWrite() {
-        SQLite::Database other(path, SQLite::OPEN_READWRITE);
-        try {
-            other.exec("INSERT INTO rows VALUES ('other')");
-            return true;
-        } catch (const SQLite::Exception&) {
-            return false;
-        }
-    }
-
-    test::TempDir dir;
-    std::string path;
-    std::unique_ptr<Database> db;
-};
+using ReadTransactionTest = test::OneTableDatabase;
 
 TEST_F(ReadTransactionTest, HoldsTheSharedLockBetweenStatementsUntilItEnds) {
     db->query("SELECT tag FROM rows");
@@ -123,14 +84,10 @@ TEST_F(ReadTransactionTest, WorkThatEndsTheTransactionItselfLeavesNothingToCommi
 TEST_F(ReadTransactionTest, ACommitThatCannotSaveTheRowsRollsBackAndSaysSo) {
     ReadTransaction transaction(*db);
     db->execute("INSERT INTO rows VALUES ('written')");
-    // A second connection reading at that moment keeps the commit from
-    // taking the lock it needs.
-    SQLite::Database reader(path, SQLite::OPEN_READONLY);
-    reader.exec("BEGIN");
-    reader.execAndGet("SELECT COUNT(*) FROM rows");
-    EXPECT_THROW(transaction.commit(), DbError);
-    EXPECT_FALSE(inTransaction());
-    reader.exec("COMMIT");
+    whileAnotherReads([&] {
+        EXPECT_THROW(transaction.commit(), DbError);
+        EXPECT_FALSE(inTransaction());
+    });
     EXPECT_EQ(committedRows(), 1);  // the written row is gone, and it was said
 }
 

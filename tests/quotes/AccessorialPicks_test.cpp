@@ -17,14 +17,7 @@ namespace {
 using test::QuoteFixture;
 
 std::vector<PickEntry> mainList(const std::vector<std::string>& checked) {
-    std::vector<PickEntry> list;
-    for (const char* name :
-         {"C.O.D.", "Halvorn GUARANTEED!", "Hazardous materials", "Inside pickup and delivery",
-          "Liftgate service", "Residential delivery", "Single shipment", "Sort and segregate"}) {
-        const bool on = std::find(checked.begin(), checked.end(), name) != checked.end();
-        list.push_back({name, on});
-    }
-    return list;
+    return test::MainListChecking(checked);
 }
 
 struct MainCase {
@@ -154,7 +147,6 @@ TEST(SaveMainPicks, SetsApplyToTheCheckMarkClearsTempOnAndPassesOverUnknownNames
     SaveMainPicks(s, entries);  // nothing left to change
     EXPECT_EQ(rowsWritten(s), before);
 }
-
 
 TEST(QuoteListEntries, OffersNoRegionSurchargeAndNoCarrierServiceOffshore) {
     QuoteFixture f;

@@ -156,4 +156,14 @@ std::vector<std::array<std::string, 4>> SheetTexts(const QuoteSheet& sheet) {
     return rows;
 }
 
+std::vector<PickEntry> MainListChecking(const std::vector<std::string>& checked) {
+    std::vector<PickEntry> list;
+    for (const char* name :
+         {"C.O.D.", "Halvorn GUARANTEED!", "Hazardous materials", "Inside pickup and delivery",
+          "Liftgate service", "Residential delivery", "Single shipment", "Sort and segregate"}) {
+        list.push_back({name, std::find(checked.begin(), checked.end(), name) != checked.end()});
+    }
+    return list;
+}
+
 }  // namespace tw::test

@@ -11,6 +11,7 @@
 
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
+#include "quotes/AccessorialPicks.h"
 #include "quotes/QuoteContext.h"
 #include "quotes/QuoteSheet.h"
 #include "support/TempDir.h"
@@ -95,6 +96,10 @@ private:
     TempDir m_user;
     std::unique_ptr<AppState> m_state;
 };
+
+// The main window's list of the made-up tariff's services (HCDR is never
+// listed), the named ones checked.
+std::vector<PickEntry> MainListChecking(const std::vector<std::string>& checked);
 
 // The grid's texts, a blank cell (" " or nothing) written as "".
 std::vector<std::array<std::string, 4>> SheetTexts(const QuoteSheet& sheet);

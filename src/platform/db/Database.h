@@ -64,11 +64,17 @@ public:
     // The stamp under which rows of the tables read now may be kept and
     // given again while it holds (any connection's change moves it), or
     // nothing when rows read now may not be kept (inside a write
-    // transaction, or a change that cannot be followed).
+    // transaction other than a WriteTransaction, or a change that cannot be
+    // followed).
     std::optional<std::uint64_t> keptRowsStamp(const TablesRead& tables) {
         if (!tables.rememberable || !m_rowMemoClock->usable()) return std::nullopt;
         return m_rowMemoClock->stamp(tables);
     }
+
+    // See RowMemoClock::ownWriteBegan; WriteTransaction tells them.
+    bool ownWriteBegan() { return m_rowMemoClock->ownWriteBegan(); }
+    void ownWriteEnded(bool committed) { m_rowMemoClock->ownWriteEnded(committed); }
+    bool inOwnWrite() const { return m_rowMemoClock->inOwnWrite(); }
 
     // See RowMemoClock::holdCounter; OneChangeCheck holds it for a scope.
     void holdChangeCheck() { m_rowMemoClock->holdCounter(); }

@@ -198,10 +198,36 @@ bool RowMemoClock::pragmaValue(sqlite3_stmt*& statement, const char* sql, std::i
 
 bool RowMemoClock::usable() {
     const int transaction = sqlite3_txn_state(m_db, "main");
+    if (m_ownWrite && transaction != SQLITE_TXN_WRITE) {
+        // It ended unannounced: SQLite rolls a transaction back by itself
+        // after some errors.
+        ownWriteEnded(false);
+    }
     if (transaction == SQLITE_TXN_NONE) return usableWithoutLock();
+    // A write transaction that ends through ownWriteEnded forgets what it
+    // rolls back, and other connections' commits wait for its end.
+    if (transaction == SQLITE_TXN_WRITE && m_ownWrite) {
+        lookAtOwnChanges();
+        return true;
+    }
     // A read transaction holds the lock that keeps other connections from
-    // committing; a write transaction may still roll back what it wrote.
+    // committing; any other write transaction may still roll back what it
+    // wrote.
     if (transaction != SQLITE_TXN_READ) return false;
+    return usableUnderLock();
+}
+
+bool RowMemoClock::ownWriteBegan() {
+    m_ownWrite = sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE && usableUnderLock();
+    return m_ownWrite;
+}
+
+void RowMemoClock::ownWriteEnded(bool committed) {
+    m_ownWrite = false;
+    if (!committed) ++m_generation;
+}
+
+bool RowMemoClock::usableUnderLock() {
     unsigned fileVersion = 0;
     if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &fileVersion) != SQLITE_OK)
         return false;
@@ -212,6 +238,16 @@ bool RowMemoClock::usable() {
         if (!lookAtCommits()) return false;
         m_fileVersion = fileVersion;
         m_commitsLooked = m_commits;
+        // No commit is under way while the lock is held: the header's
+        // counter now is the one the next look without a lock compares
+        // with, so the commits just looked at are not looked at again.
+        // (Without a lock the counter is looked at only where it follows
+        // commits.)
+        std::uint32_t counter = 0;
+        if (readChangeCounter(counter)) {
+            m_changeCounter = counter;
+            m_counterSeen = true;
+        }
     }
     return true;
 }

@@ -77,6 +77,16 @@ public:
     // at without a transaction: rows it changed unseen move every table on.
     // Other connections' commits are not followed here.
     std::uint64_t ownChangesStamp(const TablesRead& tables);
+    // A write transaction this connection began with BEGIN IMMEDIATE (no
+    // other connection commits until it ends): the commits finished before
+    // it took its lock are looked at once now, under that lock, and rows are
+    // remembered inside it as outside, each row this connection writes
+    // moving its table on. False when the look fails: rows are then not
+    // remembered inside it. ownWriteEnded tells how it ended; a rollback
+    // forgets every row, as rows read inside it may hold what was taken back.
+    bool ownWriteBegan();
+    void ownWriteEnded(bool committed);
+    bool inOwnWrite() const { return m_ownWrite; }
     // While held (holds nest), the change counter is read at the first look
     // without a lock only: a piece of work such as one rating sees the
     // commits finished before it began, as a read transaction would, without
@@ -116,6 +126,9 @@ private:
     void lookAtOwnChanges();
     bool lookAtCommits();
     bool pragmaValue(sqlite3_stmt*& statement, const char* sql, std::int64_t& value);
+    // Inside a transaction: this connection's and other connections' commits
+    // since the last look, looked at under the transaction's lock.
+    bool usableUnderLock();
 
     sqlite3* m_db;
     // Every table not followed one by one.
@@ -154,6 +167,7 @@ private:
     std::uint64_t m_kindsEpoch = 0;
     bool m_kindsListed = false;  // every name of the schema is in m_followedKinds
     int m_previousAction = 0;    // the authorizer's
+    bool m_ownWrite = false;     // inside this connection's own write transaction
     // While a query is prepared to find what it reads.
     bool m_collecting = false;
     bool m_collectRefused = false;

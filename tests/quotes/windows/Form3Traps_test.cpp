@@ -2,7 +2,8 @@
 // noticing, driven as a clerk drives the window: typing in a class list,
 // line entry that must follow the lane on screen, a city picked from the
 // list with the keyboard, Tab out of a verified origin, where the cursor is
-// after a quote, a picked destination left again, and whose pick list it is.
+// after a quote, a picked destination left again, whose pick list it is, and
+// a point whose steps were stopped by an error.
 
 #include <QComboBox>
 #include <QDialog>
@@ -11,8 +12,14 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <SQLiteCpp/Database.h>
+
+#include "engine/AppPaths.h"
 #include "engine/Settings.h"
 #include "platform/widgets/ClickableLabel.h"
+#include "pricing/LocationDiscounts.h"
+#include "pricing/ShippingLocations.h"
+#include "quotes/windows/frmQPO.h"
 #include "support/windows/MainWindowFixture.h"
 
 using tw::test::MainWindowFixture;
@@ -40,6 +47,25 @@ void clickCity(MainWindowFixture& f, const QString& entry) {
     QListWidgetItem* item = list->findItems(entry, Qt::MatchExactly).at(0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     QApplication::processEvents();
+}
+
+// Rate on the main window, a quote window expected: its net charges.
+QString rateNetCharges(MainWindowFixture& f) {
+    QString net;
+    f.dialogs.expect([&](QDialog& quote) {
+        if (auto* sheet = qobject_cast<tw::frmQPO*>(&quote)) {
+            for (int r = 0; sheet->cellLabel(r, tw::QuoteColumn::Class); ++r) {
+                if (sheet->cellLabel(r, tw::QuoteColumn(2))->text().trimmed() == "Net Charges")
+                    net = sheet->cellLabel(r, tw::QuoteColumn(3))->text().trimmed();
+            }
+        }
+        QTest::mouseClick(quote.findChild<QLabel*>("mlblDone"), Qt::LeftButton);
+    });
+    f.click("lblRate");
+    // Back in the main window, active again as under a window manager.
+    f.window().activateWindow();
+    if (!QTest::qWaitForWindowActive(&f.window())) qWarning("main window not active");
+    return net;
 }
 
 }  // namespace
@@ -306,6 +332,51 @@ private slots:
         QCOMPARE(int(f.state().rating.Dest.Country), 1);
         QCOMPARE(origin->text().toUpper(), QString("CHICAGO"));  // typed, checked at Rate
         QVERIFY(!f.state().mainWindow.LookupBusy);
+    }
+
+    // A destination whose shipping-location step is stopped by an error
+    // (another copy of the program holds the file longer than the program
+    // waits for it) is not chosen: Rate sends the cursor back to its box
+    // rather than pricing the lane with the flag the destination before it
+    // left. Once the file is free, leaving the box again finishes the steps.
+    //
+    // 1200 lb of class 100, Chicago 60601 to Atlanta 30301 (location 303):
+    //   gross   $53.14 x 12 cwt                        = $637.68
+    //   stale   default profile 47.5 %: 637.68 x 0.525 = 334.782 -> $334.78
+    //   right   303's inbound 10.0 %:   637.68 x 0.900 = 573.912 -> $573.91
+    void aDestinationWhoseLocationStepFailedIsNotChosen() {
+        MainWindowFixture f(MainWindowFixture::OnSample{});
+        tw::AppState& s = f.state();
+        QCOMPARE(tw::AddShippingLocation(s, "303"), tw::AddLocationResult::Added);
+        for (std::uint8_t region = 1; region <= tw::LocationRegionCount(s, "303"); ++region)
+            tw::WriteLocationDiscount(s, "303", region, 1, "10.0");
+        f.enterLane("60601", "10001");
+        f.typeInto("txtweight_0", "1200");
+        QVERIFY(!rateNetCharges(f).isEmpty());
+
+        {
+            // Another copy holds the file: no reader gets in while it writes.
+            SQLite::Database other(tw::UserDatabasePath(s.paths), SQLite::OPEN_READWRITE);
+            other.exec("BEGIN EXCLUSIVE");
+            f.dialogs.expectKey('\r');
+            f.typeInto("txtdzip", "30301");
+            f.tab();
+            other.exec("ROLLBACK");
+        }
+        const std::size_t messages = f.dialogs.shown.size();
+        QCOMPARE(messages, std::size_t{2});  // the first quote, the error
+        QVERIFY2(f.dialogs.shown.back().text.contains("database is locked"),
+                 qPrintable(f.dialogs.shown.back().text));
+
+        // Rate quotes nothing and puts the cursor in the destination box.
+        QCOMPARE(rateNetCharges(f), QString());
+        QCOMPARE(f.dialogs.shown.size(), messages);
+        QCOMPARE(f.focused(), QString("txtdzip"));
+        f.dialogs.forgetExpected();
+
+        f.tab();
+        QCOMPARE(rateNetCharges(f), QString("$573.91"));
+        QCOMPARE(f.dialogs.unexpected, 0);
     }
 };
 

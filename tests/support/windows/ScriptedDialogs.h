@@ -29,6 +29,8 @@ public:
     using Action = std::function<void(QDialog&)>;
 
     void expect(Action action) { m_actions.push_back(std::move(action)); }
+    // Drops the actions no window took.
+    void forgetExpected() { m_actions.clear(); }
     // Answers the next message window by typing a key ('N', 'Y', '\r', ...).
     void expectKey(char key);
 
