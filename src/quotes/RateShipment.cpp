@@ -15,6 +15,7 @@
 #include "quotes/AccessorialPicks.h"
 #include "quotes/QuoteBuilder.h"
 #include "quotes/QuoteSheet.h"
+#include "quotes/UnlockedQuestions.h"
 
 namespace tw {
 namespace {
@@ -54,6 +55,7 @@ std::array<std::string, 5> classesAsEntered(const AppState& state, const Shipmen
 void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& prompter,
                    CodAmountSource& cod, QuoteSheet& sheet) {
     OneChangeCheck oneLookForTheRating(*state.db().dbTariff);
+    UnlockedQuestions asking(*state.db().dbTariff, prompter, cod);
     RatingContext& rc = state.rating;
     rc.Taxes = CanadianTaxes{};
     const bool keptLines = state.billOfLading.KeepLines;
@@ -71,9 +73,10 @@ void RateIntoSheet(AppState& state, const ShipmentEntries& entries, Prompter& pr
     }
     ComputeLinehaul(state, 0);
 
-    QuoteContext q{state, sheet, entries, prompter, cod};
+    QuoteContext q{state, sheet, entries, asking, asking};
     LoadQuoteSheet(q);
     ShowQuote(q, 0);
+    asking.finish();
 }
 
 void RateShipment(AppState& state, const ShipmentEntries& entries, Prompter& prompter,

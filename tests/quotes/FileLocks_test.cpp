@@ -7,6 +7,8 @@
 // tariff keys looked up under it, and the write lock only when it writes.
 
 #include <gtest/gtest.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
 #include <functional>
@@ -15,9 +17,13 @@
 #include <vector>
 
 #include "QuoteHarness.h"
+#include "engine/Lanes.h"
+#include "engine/Points.h"
 #include "engine/Settings.h"
 #include "platform/db/WriteTransaction.h"
+#include "platform/numtext/NumText.h"
 #include "quotes/AccessorialPicks.h"
+#include "quotes/RateShipment.h"
 #include "support/AppFolder.h"
 #include "support/FileLocks.h"
 #include "support/QuoteFixture.h"
@@ -171,6 +177,89 @@ TEST(FileLocks, AShipmentTakesTheFileLockOnceAndTheWriteLockOnlyToWrite) {
         EXPECT_EQ(locks.reserved(), c.writes) << c.name;
         EXPECT_EQ(locks.exclusive(), c.writes) << c.name;
     }
+}
+
+// The main window's Rate, after its point and lane steps: the tariff rows the
+// linehaul reads for the first time (the FAK profile, the grid row, the
+// discount row and the floor of a lane not rated before) are read under one
+// lock on the file, and a second rating of the lane finds them held.
+TEST(FileLocks, ARatingReadsTheLinehaulsNewRowsUnderOneLock) {
+    test::FileLocks locks;
+    test::SampleTariff sample;
+    AppState& s = sample.state();
+    RatingContext& rc = s.rating;
+    rc.Origin.PostalCode = "98101";
+    rc.Dest.PostalCode = "02108";
+    ASSERT_TRUE(LookupZip(s, "98101", 0));
+    ASSERT_TRUE(LookupZip(s, "02108", 1));
+    rc.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(
+        ReadRateBase(s, LaneRecordNumber(rc.Origin.GridIndex, rc.Dest.GridIndex))));
+    rc.Lines[0].Weight = "1200";
+    ShipmentEntries entries;
+    entries.classes = {"100", "", "", "", ""};
+    test::ScriptedPrompter prompter;
+    test::FixedCodAmount cod;
+    for (const int expected : {1, 0}) {
+        locks.reset();
+        QuoteSheet sheet;
+        RateIntoSheet(s, entries, prompter, cod, sheet);
+        EXPECT_EQ(locks.shared(), expected) << "rating " << (expected ? "first" : "again");
+        EXPECT_EQ(locks.reserved(), 0);
+    }
+}
+
+// The quote builder's questions are asked with the file let go: a rating
+// that has read new rows under its lock lets another copy of the program
+// write while the C.O.D. amount window waits for the clerk.
+class WritingWhileAsked : public CodAmountSource {
+public:
+    explicit WritingWhileAsked(const std::string& file) : m_file(file) {}
+    float AskCodAmount(std::optional<float>) override {
+        SQLite::Database other(m_file, SQLite::OPEN_READWRITE);  // no waiting
+        try {
+            other.exec("UPDATE tblConfig SET valuef = valuef WHERE keyf = 'FSC_fsc'");
+            written = true;
+        } catch (const SQLite::Exception& e) {
+            refusal = e.what();
+        }
+        return 5000;
+    }
+    bool written = false;
+    std::string refusal;
+
+private:
+    std::string m_file;
+};
+
+TEST(FileLocks, AQuestionOfTheQuoteIsAskedWithTheFileLetGo) {
+    test::FileLocks locks;
+    test::SampleTariff sample;
+    AppState& s = sample.state();
+    TableCursor& services = *s.db().rsAccessorials;
+    ASSERT_TRUE(services.seek("byname", {Value{std::string("C.O.D.")}}));
+    services.edit();
+    services.set("apply", std::int64_t{1});
+    services.update();
+    s.quote.AskCodAmount = true;
+    RatingContext& rc = s.rating;
+    rc.Origin.PostalCode = "98101";
+    rc.Dest.PostalCode = "02108";
+    ASSERT_TRUE(LookupZip(s, "98101", 0));
+    ASSERT_TRUE(LookupZip(s, "02108", 1));
+    rc.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(
+        ReadRateBase(s, LaneRecordNumber(rc.Origin.GridIndex, rc.Dest.GridIndex))));
+    rc.Lines[0].Weight = "1200";
+    ShipmentEntries entries;
+    entries.classes = {"100", "", "", "", ""};
+    test::ScriptedPrompter prompter;
+    WritingWhileAsked cod(s.db().dbTariff->raw().getFilename());
+    QuoteSheet sheet;
+    RateIntoSheet(s, entries, prompter, cod, sheet);
+    EXPECT_TRUE(cod.written) << cod.refusal;
+    bool charged = false;
+    for (const auto& row : test::SheetTexts(sheet))
+        charged = charged || (row[2] == "C.O.D. charge" && row[3] == "$150.00");  // 3 % of 5000
+    EXPECT_TRUE(charged);
 }
 
 }  // namespace
