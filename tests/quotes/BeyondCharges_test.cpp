@@ -84,7 +84,7 @@ TEST(ShowBeyondCharges, ListsEachChargeBeyondTheGatewayAndTheirTotal) {
              f.entries.oceanCube = "33016";
          },
          withLand({
-             {"", "", "OCEAN CHARGES", "$66,032.00"},   // 2.00 x 33,016 cu ft
+             {"", "", "OCEAN CHARGES", "$66,032.00"},    // 2.00 x 33,016 cu ft
              {"", "", "BUNKER SURCHARGE", "$6,603.20"},  // 66,032.00 x 0.10
              {"", "", "DOCUMENT CHARGE", "$35.00"},
              // 0.50 x 33,016 = 16,508, lowered to the maximum 300

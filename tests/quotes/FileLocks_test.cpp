@@ -6,9 +6,9 @@
 // them. A shipment tw-quote builds takes the file's lock once, its new
 // tariff keys looked up under it, and the write lock only when it writes.
 
-#include <gtest/gtest.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <functional>
@@ -179,6 +179,20 @@ TEST(FileLocks, AShipmentTakesTheFileLockOnceAndTheWriteLockOnlyToWrite) {
     }
 }
 
+// What the Rate command leaves for the rating: Seattle to Boston, a lane no
+// test rated before on this database, 1,200 lb on line 1.
+bool enterLaneNotRatedBefore(AppState& s) {
+    RatingContext& rc = s.rating;
+    rc.Origin.PostalCode = "98101";
+    rc.Dest.PostalCode = "02108";
+    if (!LookupZip(s, "98101", 0) || !LookupZip(s, "02108", 1)) return false;
+    const std::string rateBase =
+        ReadRateBase(s, LaneRecordNumber(rc.Origin.GridIndex, rc.Dest.GridIndex));
+    rc.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(rateBase));
+    rc.Lines[0].Weight = "1200";
+    return true;
+}
+
 // The main window's Rate, after its point and lane steps: the tariff rows the
 // linehaul reads for the first time (the FAK profile, the grid row, the
 // discount row and the floor of a lane not rated before) are read under one
@@ -187,14 +201,7 @@ TEST(FileLocks, ARatingReadsTheLinehaulsNewRowsUnderOneLock) {
     test::FileLocks locks;
     test::SampleTariff sample;
     AppState& s = sample.state();
-    RatingContext& rc = s.rating;
-    rc.Origin.PostalCode = "98101";
-    rc.Dest.PostalCode = "02108";
-    ASSERT_TRUE(LookupZip(s, "98101", 0));
-    ASSERT_TRUE(LookupZip(s, "02108", 1));
-    rc.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(
-        ReadRateBase(s, LaneRecordNumber(rc.Origin.GridIndex, rc.Dest.GridIndex))));
-    rc.Lines[0].Weight = "1200";
+    ASSERT_TRUE(enterLaneNotRatedBefore(s));
     ShipmentEntries entries;
     entries.classes = {"100", "", "", "", ""};
     test::ScriptedPrompter prompter;
@@ -241,14 +248,7 @@ TEST(FileLocks, AQuestionOfTheQuoteIsAskedWithTheFileLetGo) {
     services.set("apply", std::int64_t{1});
     services.update();
     s.quote.AskCodAmount = true;
-    RatingContext& rc = s.rating;
-    rc.Origin.PostalCode = "98101";
-    rc.Dest.PostalCode = "02108";
-    ASSERT_TRUE(LookupZip(s, "98101", 0));
-    ASSERT_TRUE(LookupZip(s, "02108", 1));
-    rc.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(
-        ReadRateBase(s, LaneRecordNumber(rc.Origin.GridIndex, rc.Dest.GridIndex))));
-    rc.Lines[0].Weight = "1200";
+    ASSERT_TRUE(enterLaneNotRatedBefore(s));
     ShipmentEntries entries;
     entries.classes = {"100", "", "", "", ""};
     test::ScriptedPrompter prompter;
