@@ -1,7 +1,5 @@
 #include "engine/FollowedTable.h"
 
-#include <sqlite3.h>
-
 #include "platform/db/RowStatement.h"
 
 namespace tw {
@@ -26,8 +24,7 @@ bool FollowedTable::after(Database& db, std::optional<std::uint64_t> before,
                           std::uint64_t rowsWritten) {
     // Inside a transaction the write may still be rolled back, unless it is
     // a WriteTransaction's, whose rollback forgets the rows held.
-    if (!before || (sqlite3_get_autocommit(db.raw().getHandle()) == 0 && !db.inOwnWrite()))
-        return false;
+    if (!before || (db.inTransaction() && !db.inOwnWrite())) return false;
     // Each row written moves the stamp by one; any other move is a change
     // the held rows do not know.
     const std::uint64_t stamp = db.ownChangesStamp(m_tables);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Points.h"
 #include "quotes/RateCommand.h"
 #include "quotes/RateShipment.h"
 #include "support/QuoteFixture.h"
@@ -38,11 +37,7 @@ protected:
     // Rate pressed on the typed entries; the quote's C.O.D. charge, empty
     // when the quote has none.
     std::string rate(const Typed& typed) {
-        RatingContext& rc = s.rating;
-        rc.Origin.PostalCode = typed.origin;
-        rc.Dest.PostalCode = typed.dest;
-        EXPECT_TRUE(LookupZip(s, typed.origin, 0)) << typed.origin;
-        EXPECT_TRUE(LookupZip(s, typed.dest, 1)) << typed.dest;
+        test::LookUpLaneRateBase(s, typed.origin, typed.dest);
         const auto refusal = PrepareShipment(s, typed.classes, typed.weights, typed.densities, "");
         EXPECT_FALSE(refusal) << refusal->text;
         ShipmentEntries entries;

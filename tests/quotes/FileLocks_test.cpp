@@ -17,8 +17,6 @@
 #include <vector>
 
 #include "QuoteHarness.h"
-#include "engine/Lanes.h"
-#include "engine/Points.h"
 #include "engine/Settings.h"
 #include "platform/db/WriteTransaction.h"
 #include "platform/numtext/NumText.h"
@@ -180,17 +178,11 @@ TEST(FileLocks, AShipmentTakesTheFileLockOnceAndTheWriteLockOnlyToWrite) {
 }
 
 // What the Rate command leaves for the rating: Seattle to Boston, a lane no
-// test rated before on this database, 1,200 lb on line 1.
-bool enterLaneNotRatedBefore(AppState& s) {
-    RatingContext& rc = s.rating;
-    rc.Origin.PostalCode = "98101";
-    rc.Dest.PostalCode = "02108";
-    if (!LookupZip(s, "98101", 0) || !LookupZip(s, "02108", 1)) return false;
-    const std::string rateBase =
-        ReadRateBase(s, LaneRecordNumber(rc.Origin.GridIndex, rc.Dest.GridIndex));
-    rc.Lane.RateBase = static_cast<std::int32_t>(LeadingNumber(rateBase));
-    rc.Lines[0].Weight = "1200";
-    return true;
+// rating has read yet on this database, 1,200 lb on line 1.
+void enterLaneNotRatedBefore(AppState& s) {
+    s.rating.Lane.RateBase =
+        static_cast<std::int32_t>(LeadingNumber(test::LookUpLaneRateBase(s, "98101", "02108")));
+    s.rating.Lines[0].Weight = "1200";
 }
 
 // The main window's Rate, after its point and lane steps: the tariff rows the
@@ -201,7 +193,7 @@ TEST(FileLocks, ARatingReadsTheLinehaulsNewRowsUnderOneLock) {
     test::FileLocks locks;
     test::SampleTariff sample;
     AppState& s = sample.state();
-    ASSERT_TRUE(enterLaneNotRatedBefore(s));
+    enterLaneNotRatedBefore(s);
     ShipmentEntries entries;
     entries.classes = {"100", "", "", "", ""};
     test::ScriptedPrompter prompter;
@@ -248,7 +240,7 @@ TEST(FileLocks, AQuestionOfTheQuoteIsAskedWithTheFileLetGo) {
     services.set("apply", std::int64_t{1});
     services.update();
     s.quote.AskCodAmount = true;
-    ASSERT_TRUE(enterLaneNotRatedBefore(s));
+    enterLaneNotRatedBefore(s);
     ShipmentEntries entries;
     entries.classes = {"100", "", "", "", ""};
     test::ScriptedPrompter prompter;

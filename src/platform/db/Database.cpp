@@ -1,5 +1,7 @@
 #include "platform/db/Database.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -255,6 +257,10 @@ Value columnValue(SQLite::Statement& statement, int i) {
     if (column.isFloat()) return Value{column.getDouble()};
     if (column.isNull()) return Value{};
     return Value{column.getString()};
+}
+
+bool Database::inTransaction() {
+    return sqlite3_get_autocommit(m_db->getHandle()) == 0;
 }
 
 }  // namespace tw

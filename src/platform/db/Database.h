@@ -33,6 +33,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     const std::string& path() const { return m_path; }
+    // Whether a transaction is open on the connection (begun by a guard or
+    // by an explicit BEGIN).
+    bool inTransaction();
 
     // A prepared statement for the SQL text, reset and with its bindings
     // cleared, ready to bind and step. Kept for reuse.

@@ -1,28 +1,18 @@
 #include "platform/db/ReadTransaction.h"
 
-#include <sqlite3.h>
-
 #include "platform/db/Database.h"
 
 namespace tw {
 
-namespace {
-
-bool inTransaction(Database& db) {
-    return sqlite3_get_autocommit(db.raw().getHandle()) == 0;
-}
-
-}  // namespace
-
 ReadTransaction::ReadTransaction(Database& db) : m_db(db) {
-    if (inTransaction(m_db)) return;
+    if (m_db.inTransaction()) return;
     // Prepared once and kept, as a rating begins and commits every time.
     m_db.execute("BEGIN DEFERRED");
     m_owns = true;
 }
 
 void ReadTransaction::commit() {
-    if (!m_owns || !inTransaction(m_db)) return;
+    if (!m_owns || !m_db.inTransaction()) return;
     try {
         m_db.execute("COMMIT");
     } catch (const std::exception&) {
@@ -34,7 +24,7 @@ void ReadTransaction::commit() {
 ReadTransaction::~ReadTransaction() {
     // The work inside may already have ended the transaction itself, or
     // commit() did.
-    if (!m_owns || !inTransaction(m_db)) return;
+    if (!m_owns || !m_db.inTransaction()) return;
     try {
         m_db.execute("COMMIT");
     } catch (const std::exception&) {

@@ -1,21 +1,11 @@
 #include "platform/db/WriteTransaction.h"
 
-#include <sqlite3.h>
-
 #include "platform/db/Database.h"
 
 namespace tw {
 
-namespace {
-
-bool inTransaction(Database& db) {
-    return sqlite3_get_autocommit(db.raw().getHandle()) == 0;
-}
-
-}  // namespace
-
 WriteTransaction::WriteTransaction(Database& db) : m_db(db) {
-    if (inTransaction(m_db)) return;
+    if (m_db.inTransaction()) return;
     m_db.execute("BEGIN IMMEDIATE");
     m_owns = true;
     m_db.ownWriteBegan();
@@ -25,7 +15,7 @@ void WriteTransaction::commit() {
     if (!m_owns) return;
     m_owns = false;
     // Work inside that ended the transaction itself may have rolled it back.
-    if (!inTransaction(m_db)) {
+    if (!m_db.inTransaction()) {
         m_db.ownWriteEnded(false);
         return;
     }
@@ -40,7 +30,7 @@ void WriteTransaction::commit() {
 
 void WriteTransaction::rollBack() {
     m_db.ownWriteEnded(false);
-    if (inTransaction(m_db)) m_db.execute("ROLLBACK");
+    if (m_db.inTransaction()) m_db.execute("ROLLBACK");
 }
 
 WriteTransaction::~WriteTransaction() {
