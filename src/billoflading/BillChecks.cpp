@@ -105,6 +105,10 @@ bool IsLineFilled(const std::string& item) {
     return !item.empty() && !startsWith(item, "...");
 }
 
+bool IsQuantityGiven(const std::string& quantity) {
+    return !quantity.empty() && LeadingNumber(quantity) > 0;
+}
+
 std::optional<BillRefusal> ValidateBL(Database& db, const BillEntry& e, bool isEdit) {
     // A number of blanks only is no number: stored, it would make the usage
     // lists of its parties and commodities blank.
@@ -132,7 +136,7 @@ std::optional<BillRefusal> ValidateBL(Database& db, const BillEntry& e, bool isE
         return entryError("Please define a consignee for this B/L.", "cmbConsignee");
     if (!IsLineFilled(e.item[0]))
         return entryError("Every B/L must include at least one commodity.", "cmbItem_0");
-    if (e.quantity[0].empty() || LeadingNumber(e.quantity[0]) <= 0)
+    if (!IsQuantityGiven(e.quantity[0]))
         return entryError("Any commodity must a quantity (number).", "txtQuantity_0");
     if (e.weight[0].empty() || LeadingNumber(e.weight[0]) <= 0)
         return entryError("Any commodity must a weight (number).", "txtQuantity_0");

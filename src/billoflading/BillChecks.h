@@ -42,6 +42,8 @@ std::string BillDateText(int year, int month, int day);
 
 // A line is filled when its item text is not empty and is no prompt.
 bool IsLineFilled(const std::string& item);
+// A quantity is given when its box holds a number above nought.
+bool IsQuantityGiven(const std::string& quantity);
 
 // The first check the bill fails, in the window's order; none when it may be
 // stored.

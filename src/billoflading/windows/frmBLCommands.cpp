@@ -13,7 +13,6 @@
 #include "billoflading/windows/frmCommodities.h"
 #include "engine/AppState.h"
 #include "engine/Prompter.h"
-#include "platform/numtext/NumText.h"
 #include "platform/widgets/ClickableLabel.h"
 #include "platform/widgets/DialogSeam.h"
 
@@ -143,20 +142,12 @@ void frmBL::cmbBillNbr_Click() {
     });
 }
 
-namespace {
-
-bool hasQuantity(const std::string& quantity) {
-    return !quantity.empty() && LeadingNumber(quantity) > 0;
-}
-
-}  // namespace
-
 bool frmBL::txtQuantity_LostFocus(int line) {
     if (m_inLineWeight) return true;
     m_weightDue[static_cast<std::size_t>(line)] = false;
     const std::string quantity = fromQ(txtQuantity[line]->text());
     const std::string item = fromQ(cmbItem[line]->currentText());
-    if (!hasQuantity(quantity)) {
+    if (!IsQuantityGiven(quantity)) {
         clearStaleWeight(line);
         return true;
     }
@@ -183,7 +174,7 @@ bool frmBL::txtQuantity_LostFocus(int line) {
 // store the weight of the commodity the line had before.
 void frmBL::clearStaleWeight(int line) {
     if (m_itemChanged[static_cast<std::size_t>(line)] &&
-        !hasQuantity(fromQ(txtQuantity[line]->text())))
+        !IsQuantityGiven(fromQ(txtQuantity[line]->text())))
         txtweight[line]->clear();
 }
 
